@@ -1,0 +1,36 @@
+#include "TestServer.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace {
+std::string Require(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        throw std::runtime_error(std::string(name) +
+                                 " is not set: run the tests through scripts/test.sh, or source "
+                                 ".local/firebird.env after scripts/firebird.sh");
+    return value;
+}
+}  // namespace
+
+const TestServer& TestServer::Get()
+{
+    static const TestServer server{Require("TRANSFERE_TEST_HOST"), Require("TRANSFERE_TEST_USER"),
+                                   Require("TRANSFERE_TEST_PASSWORD"), Require("TRANSFERE_TEST_DBDIR")};
+    return server;
+}
+
+std::string TestServer::Path(const std::string& fileName) const { return dbDir + "/" + fileName; }
+
+std::string TestServer::Address(const std::string& fileName) const { return host + ":" + Path(fileName); }
+
+std::string UniqueName(const std::string& prefix)
+{
+    static std::atomic<int> counter{0};
+    return prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
