@@ -3,13 +3,15 @@
 # log-in that the tests and the demo use. Safe to run twice.
 #
 # Writes .local/firebird.env (owner-only) with:
-#   TRANSFERE_TEST_HOST, TRANSFERE_TEST_USER, TRANSFERE_TEST_PASSWORD, TRANSFERE_TEST_DBDIR
+#   TRANSFERE_TEST_HOST, TRANSFERE_TEST_USER, TRANSFERE_TEST_PASSWORD, TRANSFERE_TEST_DBDIR,
+#   TRANSFERE_TEST_OTHER_USER (a second log-in with no rights of its own, same password)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 envfile="$root/.local/firebird.env"
 dbdir=/tmp/transfere-db
 user=TRANSFERE
+other_user=TRANSFERE_OTHER
 
 server_listening() {
   (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null
@@ -50,6 +52,7 @@ isql-fb -q >/dev/null <<SQL
 create database 'localhost:$admin_db' user 'SYSDBA' password '$ISC_PASSWORD';
 create or alter user $user password '$password' using plugin Srp;
 grant create database to user $user;
+create or alter user $other_user password '$password' using plugin Srp;
 commit;
 drop database;
 SQL
@@ -60,5 +63,6 @@ TRANSFERE_TEST_HOST=localhost
 TRANSFERE_TEST_USER=$user
 TRANSFERE_TEST_PASSWORD=$password
 TRANSFERE_TEST_DBDIR=$dbdir
+TRANSFERE_TEST_OTHER_USER=$other_user
 ENV
 echo "Firebird server ready on localhost:3050 (log-in in .local/firebird.env)"
