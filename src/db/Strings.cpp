@@ -1,0 +1,52 @@
+#include "Strings.h"
+
+#include "Exceptions.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+void TStrings::Add(std::string line)
+{
+    Change([&] { lines_.push_back(std::move(line)); });
+}
+
+void TStrings::Clear()
+{
+    if (!lines_.empty())
+        Change([&] { lines_.clear(); });
+}
+
+void TStrings::Assign(std::vector<std::string> lines)
+{
+    Change([&] { lines_ = std::move(lines); });
+}
+
+std::string TStrings::Text() const
+{
+    std::string text;
+    for (const std::string& line : lines_)
+        text += line + "\r\n";
+    return text;
+}
+
+void TStrings::Change(const std::function<void()>& edit)
+{
+    if (onChanging_)
+        onChanging_();
+    edit();
+    if (onChange_)
+        onChange_();
+}
+
+std::vector<std::string> LinesFromJson(const QJsonValue& definition)
+{
+    if (!definition.isArray())
+        throw Exception("Invalid line list: a list of texts is expected");
+    std::vector<std::string> lines;
+    for (const QJsonValue& line : definition.toArray()) {
+        if (!line.isString())
+            throw Exception("Invalid line list: every line must be a text");
+        lines.push_back(line.toString().toLocal8Bit().toStdString());
+    }
+    return lines;
+}
