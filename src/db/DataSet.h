@@ -5,7 +5,7 @@
 //
 // Open, on a closed data set: InternalOpen() does everything up to a running cursor with
 // the fields made or attached (CreateOrBindFields()). If it fails, the close steps run and
-// the error goes on. Then the data set counts as open and one row is fetched: a row found
+// the error goes on (a failure of the close steps themselves goes on in its place). Then the data set counts as open and one row is fetched: a row found
 // becomes current; none leaves no current row and the end flag set. A failure of that
 // first fetch leaves the data set open with no current row and the end flag set.
 //
