@@ -1,0 +1,14 @@
+#pragma once
+// The open-file dialog of a file box: Qt's own (not the desktop's), of fixed size,
+// centred across the screen that shows the main window with a third of the remaining
+// height above it.
+
+#include <QFileDialog>
+
+class BrowseDialog : public QFileDialog {
+public:
+    explicit BrowseDialog(const QString& title);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

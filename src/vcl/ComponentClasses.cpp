@@ -1,0 +1,28 @@
+#include "ComponentClasses.h"
+
+#include "Exceptions.h"
+
+#include <map>
+
+namespace {
+
+std::map<QString, ComponentFactory>& Classes()
+{
+    static std::map<QString, ComponentFactory> classes;
+    return classes;
+}
+
+}  // namespace
+
+void RegisterComponentClass(const QString& className, ComponentFactory factory)
+{
+    Classes()[className] = std::move(factory);
+}
+
+const ComponentFactory& FindComponentClass(const QString& className)
+{
+    const auto it = Classes().find(className);
+    if (it == Classes().end())
+        throw Exception("Class " + className.toStdString() + " not found");
+    return it->second;
+}

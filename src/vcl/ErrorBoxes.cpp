@@ -1,0 +1,68 @@
+#include "ErrorBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Disables the tool's visible and enabled windows for its lifetime. Disabling takes the
+// focus out of a window, so the focus is put back where it was when they come back.
+class DisabledWindows {
+public:
+    DisabledWindows() : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget())
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isWindow() && window->isVisible() && window->isEnabled()) {
+                window->setEnabled(false);
+                disabled_.emplace_back(window);
+            }
+        }
+    }
+    DisabledWindows(const DisabledWindows&) = delete;
+    DisabledWindows& operator=(const DisabledWindows&) = delete;
+    ~DisabledWindows()
+    {
+        for (const QPointer<QWidget>& window : disabled_)
+            if (window)
+                window->setEnabled(true);
+        if (active_) {
+            active_->activateWindow();
+            if (focus_ && focus_->window() == active_)
+                focus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+
+private:
+    QPointer<QWidget> active_;
+    QPointer<QWidget> focus_;
+    std::vector<QPointer<QWidget>> disabled_;
+};
+
+void RunCriticalBox(const std::string& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Critical, caption, QString::fromLocal8Bit(text), QMessageBox::Ok);
+    // Server texts may hold "<" and must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(const std::string& text, const QString& caption)
+{
+    DisabledWindows disabled;
+    RunCriticalBox(text, caption);
+}
+
+void ShowStartupErrorBox(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+    RunCriticalBox(text, QStringLiteral("Application Error"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The run-time around the program's main block: the Qt platform and the application
+// object come first, the shut-down and the exit code last, and an error that leaves the
+// main block goes to the top-level error handling.
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+class TApplication;
+
+class TProgram {
+public:
+    // The run-time start-up: the Qt platform, then the application object with its title.
+    TProgram(int& argc, char** argv);
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    // Runs the main block, then the shut-down that the message loop registered. Gives 0,
+    // or 1 after the start-up error box when an error leaves either.
+    int Run(const std::function<void()>& mainBlock);
+
+private:
+    std::unique_ptr<QApplication> platform_;
+    std::unique_ptr<TApplication> application_;  // goes before the platform
+};
