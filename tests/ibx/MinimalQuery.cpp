@@ -7,9 +7,20 @@
 #include "IBTransaction.h"
 
 MinimalQuery::MinimalQuery(TComponent* owner, TIBDatabase* database, TIBTransaction* transaction, std::string sql)
-    : TComponent(owner), database_(database), transaction_(transaction), sql_(std::move(sql))
+    : TComponent(owner), database_(nullptr), transaction_(nullptr), sql_(std::move(sql))
 {
     LoadIBLibrary();
+    SetLinks(database, transaction);
+}
+
+void MinimalQuery::SetLinks(TIBDatabase* database, TIBTransaction* transaction)
+{
+    if (database_)
+        database_->RemoveQuery(this);
+    if (transaction_)
+        transaction_->RemoveQuery(this);
+    database_ = database;
+    transaction_ = transaction;
     if (database_)
         database_->AddQuery(this);
     if (transaction_)

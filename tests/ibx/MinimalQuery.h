@@ -16,6 +16,8 @@ public:
     // Freeing closes an open query, with its auto-stop call.
     void BeforeDestruction() override { Close(); }
 
+    // Links made after creation, as the form definition's reader makes them.
+    void SetLinks(TIBDatabase* database, TIBTransaction* transaction);
     void SetSQL(std::string sql);
     void Open();
     void Close();

@@ -79,7 +79,8 @@ TEST_F(ServerError, AFailedPrepareOnAMissingTableGivesEveryLineInOrder)
 TEST_F(ServerError, OneFinalFullStopIsRemoved)
 {
     std::vector<std::string> wrongPassword = {"user_name=" + TestServer::Get().user, "password=not-the-password"};
-    auto error = ServerErrorOf<EIBInterBaseError>([&] { OpenQuery(database, "select 1 from rdb$database", wrongPassword); });
+    auto error = ServerErrorOf<EIBInterBaseError>(
+        [&] { OpenQuery(database, "select 1 from rdb$database", wrongPassword); });
     EXPECT_EQ(error.Message(), "Your user name and password are not defined. Ask your database administrator to "
                                "set up a Firebird login");
     EXPECT_EQ(error.IBErrorCode(), isc_login);

@@ -107,9 +107,8 @@ TEST_F(Statement, EachStatementNamesItsCursorAndKeepsTheNameAcrossReopens)
         ASSERT_TRUE(walk.Fetch());
         // The server knows the cursor by its name.
         IBStatement update;
-        update.Prepare(*connection, *transaction,
-                       "update t set s = 'by cursor " + std::to_string(open) + "' where current of " + walk.CursorName(),
-                       false);
+        std::string text = "update t set s = 'by cursor " + std::to_string(open) + "' where current of ";
+        update.Prepare(*connection, *transaction, text + walk.CursorName(), false);
         update.Execute(*transaction);
         walk.CloseCursor();
         other.CloseCursor();
