@@ -1,5 +1,5 @@
 #pragma once
-// A connection to one database (IBX's TIBDatabase). It is connected exactly while it holds
+// A connection to one database. It is connected exactly while it holds
 // an attachment; the tool never disconnects, so it stays connected until it is freed.
 // It lists the transactions and the queries that use it (not owned: each removes itself).
 //

@@ -1,5 +1,5 @@
 #pragma once
-// A transaction on one database (IBX's TIBTransaction): running exactly while it holds a
+// A transaction on one database: running exactly while it holds a
 // transaction handle. It lists the queries that use it (not owned: each removes itself)
 // and ends itself by the auto-stop check when none of them is open.
 //
