@@ -3,7 +3,9 @@
 #include "Application.h"
 #include "Form.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -16,6 +18,18 @@ BrowseDialog::BrowseDialog(const QString& title) : QFileDialog(nullptr, title)
     setFileMode(QFileDialog::AnyFile);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
+}
+
+void BrowseDialog::SetFileName(const QString& fileName)
+{
+    // Qt would take such a path for one under the dialog's folder.
+    if (!QFileInfo(fileName).absoluteDir().exists()) {
+        if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            nameBox->setText(fileName);
+            return;
+        }
+    }
+    selectFile(fileName);
 }
 
 void BrowseDialog::showEvent(QShowEvent* event)

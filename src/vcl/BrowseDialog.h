@@ -8,6 +8,9 @@
 class BrowseDialog : public QFileDialog {
 public:
     explicit BrowseDialog(const QString& title);
+    // Preselects the file, or puts the name as it is into the file name box when its
+    // folder does not exist.
+    void SetFileName(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,15 +11,16 @@
 namespace {
 
 // Disables the tool's visible and enabled windows for its lifetime. Disabling takes the
-// focus out of a window, so the focus is put back where it was when they come back.
+// focus out of a window, so each window's focus is put back where it was when they come
+// back.
 class DisabledWindows {
 public:
-    DisabledWindows() : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget())
+    DisabledWindows() : active_(QApplication::activeWindow())
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isWindow() && window->isVisible() && window->isEnabled()) {
+                disabled_.push_back({window, window->focusWidget()});
                 window->setEnabled(false);
-                disabled_.emplace_back(window);
             }
         }
     }
@@ -27,20 +28,24 @@ public:
     DisabledWindows& operator=(const DisabledWindows&) = delete;
     ~DisabledWindows()
     {
-        for (const QPointer<QWidget>& window : disabled_)
-            if (window)
-                window->setEnabled(true);
-        if (active_) {
-            active_->activateWindow();
-            if (focus_ && focus_->window() == active_)
-                focus_->setFocus(Qt::ActiveWindowFocusReason);
+        for (const Disabled& disabled : disabled_) {
+            if (!disabled.window)
+                continue;
+            disabled.window->setEnabled(true);
+            if (disabled.focus)
+                disabled.focus->setFocus(Qt::OtherFocusReason);
         }
+        if (active_)
+            active_->activateWindow();
     }
 
 private:
+    struct Disabled {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
     QPointer<QWidget> active_;
-    QPointer<QWidget> focus_;
-    std::vector<QPointer<QWidget>> disabled_;
+    std::vector<Disabled> disabled_;
 };
 
 void RunCriticalBox(const std::string& text, const QString& caption)

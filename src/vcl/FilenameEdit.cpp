@@ -46,7 +46,7 @@ void TFilenameEdit::Browse()
     if (!dialogStart_.folder.isEmpty())
         dialog.setDirectory(dialogStart_.folder);
     if (!dialogStart_.fileName.isEmpty())
-        dialog.selectFile(dialogStart_.fileName);
+        dialog.SetFileName(dialogStart_.fileName);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     if (box_->isEnabled() && box_->isVisible())
         box_->setFocus(Qt::OtherFocusReason);

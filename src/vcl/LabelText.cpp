@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -63,7 +62,7 @@ std::unique_ptr<QTextLayout> LayOut(const Line& line, const QFont& font)
 
 int LineWidth(const QTextLayout& layout)
 {
-    return static_cast<int>(std::ceil(layout.lineAt(0).naturalTextWidth()));
+    return qRound(layout.lineAt(0).naturalTextWidth());
 }
 
 }  // namespace

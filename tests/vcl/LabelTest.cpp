@@ -1,0 +1,150 @@
+// Labels: measuring, auto-size with the left or right edge kept, drawing cut at the box.
+
+#include "Form.h"
+#include "Label.h"
+#include "LabelText.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont WindowFont(bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+class LabelTest : public testing::Test {
+protected:
+    LabelTest() { form.SetFont(WindowFont()); }
+
+    TLabel* NewLabel(int left, int top, int width, int height, bool autoSize = true)
+    {
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->SetAutoSize(autoSize);
+        label->SetBounds(left, top, width, height);
+        return label;
+    }
+
+    static QImage Picture(const TLabel* label) { return label->Widget()->grab().toImage(); }
+
+    TForm form{nullptr};
+    QFontMetrics metrics{WindowFont()};
+};
+
+TEST_F(LabelTest, MeasuresTextAsOneBlockBrokenOnlyAtLineBreaks)
+{
+    const int lineHeight = metrics.height();
+    EXPECT_EQ(lineHeight, 13);  // the design's text height
+    EXPECT_EQ(MeasureLabelText("", WindowFont()), QSize(metrics.horizontalAdvance(' '), lineHeight));
+    EXPECT_EQ(MeasureLabelText("one\r\ntwo\nthree\rfour", WindowFont()).height(), 4 * lineHeight);
+    EXPECT_EQ(MeasureLabelText("one\r\nlonger line", WindowFont()).width(), metrics.horizontalAdvance("longer line"));
+    EXPECT_EQ(MeasureLabelText("trailing  ", WindowFont()).width(), metrics.horizontalAdvance("trailing  "));
+}
+
+TEST_F(LabelTest, ExpandsTabsToEveryEightAverageCharacterWidths)
+{
+    const int tabStop = 8 * metrics.averageCharWidth();
+    EXPECT_EQ(MeasureLabelText("a\tb", WindowFont()).width(), tabStop + metrics.horizontalAdvance('b'));
+    EXPECT_EQ(MeasureLabelText("a\t\tb", WindowFont()).width(), 2 * tabStop + metrics.horizontalAdvance('b'));
+}
+
+TEST_F(LabelTest, TakesAmpersandAsMnemonicAndDoubleAmpersandAsOne)
+{
+    EXPECT_EQ(MeasureLabelText("&Arquivo", WindowFont()).width(), metrics.horizontalAdvance("Arquivo"));
+    EXPECT_EQ(MeasureLabelText("A&&B", WindowFont()).width(), metrics.horizontalAdvance("A&B"));
+
+    TLabel* plain = NewLabel(0, 0, 0, 0);
+    TLabel* mnemonic = NewLabel(0, 20, 0, 0);
+    plain->SetCaption("Arquivo");
+    mnemonic->SetCaption("&Arquivo");
+    ASSERT_EQ(plain->Width(), mnemonic->Width());
+    const QImage withUnderline = Picture(mnemonic);
+    const QImage without = Picture(plain);
+    // The same letters, one of them underlined: only the rows under the text differ.
+    EXPECT_EQ(withUnderline.copy(0, 0, without.width(), metrics.ascent()),
+              without.copy(0, 0, without.width(), metrics.ascent()));
+    EXPECT_NE(withUnderline, without);
+}
+
+TEST_F(LabelTest, AutoSizeKeepsTheLeftEdgeOrTheRightEdgeWhenRightAligned)
+{
+    TLabel* left = NewLabel(10, 16, 83, 13);
+    TLabel* right = NewLabel(101, 16, 8, 13);
+    right->SetAlignment(TAlignment::taRightJustify);
+
+    for (const char* text : {"0", "123", "1234567", ""}) {
+        left->SetCaption(text);
+        right->SetCaption(text);
+        const QSize size = MeasureLabelText(text, WindowFont());
+        EXPECT_EQ(left->Widget()->geometry(), QRect(QPoint(10, 16), size)) << text;
+        EXPECT_EQ(right->Widget()->geometry(), QRect(QPoint(109 - size.width(), 16), size)) << text;
+    }
+}
+
+TEST_F(LabelTest, AutoSizeFollowsTheFont)
+{
+    TLabel* label = NewLabel(0, 0, 0, 0);
+    label->SetCaption("Nosso Número");
+    const int regular = label->Width();
+    label->SetFont(WindowFont(true));
+    EXPECT_EQ(label->Width(), QFontMetrics(WindowFont(true)).horizontalAdvance("Nosso Número"));
+    EXPECT_GT(label->Width(), regular);
+}
+
+TEST_F(LabelTest, FixedSizeLabelKeepsItsBox)
+{
+    TLabel* label = NewLabel(102, 32, 347, 25, false);
+    label->SetCaption(QString(200, 'W'));
+    label->SetCaption("");
+    EXPECT_EQ(label->Widget()->geometry(), QRect(102, 32, 347, 25));
+}
+
+TEST_F(LabelTest, CaptionEndsAtItsFirstNul)
+{
+    TLabel* label = NewLabel(0, 0, 0, 0);
+    label->SetCaption(QString("ab") + QChar(0) + "cd");
+    EXPECT_EQ(label->Caption(), "ab");
+    EXPECT_EQ(label->Width(), metrics.horizontalAdvance("ab"));
+}
+
+TEST_F(LabelTest, TextThatDoesNotFitIsCutAtTheEdgesWithoutEllipsis)
+{
+    const QString wide = QString(60, 'W');
+    TLabel* narrow = NewLabel(0, 0, 60, 25, false);
+    TLabel* full = NewLabel(0, 40, 1000, 25, false);
+    narrow->SetCaption(wide);
+    full->SetCaption(wide);
+    EXPECT_EQ(Picture(narrow), Picture(full).copy(0, 0, 60, 25));
+
+    // A second line shows only its upper rows.
+    const QString twoLines = "Juros de mora\nsegunda linha";
+    TLabel* low = NewLabel(0, 80, 200, 25, false);
+    TLabel* tall = NewLabel(0, 120, 200, 40, false);
+    low->SetCaption(twoLines);
+    tall->SetCaption(twoLines);
+    EXPECT_EQ(Picture(low), Picture(tall).copy(0, 0, 200, 25));
+    EXPECT_NE(Picture(low).copy(0, 13, 200, 12), Picture(NewLabel(0, 170, 200, 25, false)).copy(0, 13, 200, 12));
+}
+
+TEST_F(LabelTest, LaterLabelLiesOverAnEarlierOneItOverlaps)
+{
+    TLabel* caption = NewLabel(10, 16, 0, 0);
+    TLabel* number = NewLabel(101, 16, 8, 13);
+    caption->SetCaption("Nosso Número");
+    number->SetAlignment(TAlignment::taRightJustify);
+    number->SetCaption("1234567");
+    ASSERT_LT(number->Left(), caption->Left() + caption->Width());
+    EXPECT_EQ(form.Widget()->childAt(number->Left() + 1, 20), number->Widget());
+}
+
+}  // namespace

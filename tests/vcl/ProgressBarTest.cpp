@@ -1,0 +1,50 @@
+// The progress bar takes any maximum from its minimum up and holds positions in range.
+
+#include "ProgressBar.h"
+
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BarCase {
+    int max;
+    int position;
+    int shownPosition;  // what the bar holds
+    bool full;
+};
+
+class ProgressBarTest : public testing::TestWithParam<BarCase> {};
+
+TEST_P(ProgressBarTest, HoldsThePositionWithinItsRange)
+{
+    const BarCase& c = GetParam();
+    TProgressBar bar(nullptr);
+    bar.SetMax(c.max);
+    bar.SetPosition(c.position);
+    auto* widget = static_cast<QProgressBar*>(bar.Widget());
+    EXPECT_EQ(bar.Position(), c.shownPosition);
+    // Never Qt's busy indicator, which a range without span would give.
+    EXPECT_LT(widget->minimum(), widget->maximum());
+    EXPECT_EQ(widget->value() == widget->maximum(), c.full);
+    EXPECT_EQ(widget->value(), c.max == 0 ? 0 : c.shownPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
+                         testing::Values(BarCase{100, 0, 0, false}, BarCase{100, 42, 42, false},
+                                         BarCase{100, 100, 100, true}, BarCase{5, 6, 5, true},
+                                         BarCase{5, -3, 0, false}, BarCase{0, 0, 0, false},
+                                         BarCase{0, 7, 0, false}));
+
+TEST(ProgressBar, StartsAtZeroOfAHundredWithoutText)
+{
+    TProgressBar bar(nullptr);
+    auto* widget = static_cast<QProgressBar*>(bar.Widget());
+    EXPECT_EQ(bar.Min(), 0);
+    EXPECT_EQ(bar.Max(), 100);
+    EXPECT_EQ(widget->value(), 0);
+    EXPECT_FALSE(widget->isTextVisible());
+}
+
+}  // namespace
