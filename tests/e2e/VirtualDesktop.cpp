@@ -1,0 +1,95 @@
+#include "VirtualDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace {
+
+void Stop(QProcess* process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop()
+{
+    ready_ = Start();
+}
+
+VirtualDesktop::~VirtualDesktop()
+{
+    Stop(windowManager_.get());
+    Stop(server_.get());
+}
+
+bool VirtualDesktop::Start()
+{
+    // The server picks a free display itself and writes its number to the given stream.
+    server_ = std::make_unique<QProcess>();
+    server_->setProcessChannelMode(QProcess::SeparateChannels);
+    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!server_->waitForStarted(5000)) {
+        problem_ = "Xvfb did not start";
+        return false;
+    }
+    QDeadlineTimer deadline(10000);
+    while (!server_->canReadLine() && !deadline.hasExpired())
+        server_->waitForReadyRead(100);
+    const QString number = QString::fromLatin1(server_->readLine()).trimmed();
+    if (number.isEmpty()) {
+        problem_ = "Xvfb gave no display number";
+        return false;
+    }
+    display_ = ":" + number;
+
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(Environment());
+    windowManager_->setProcessChannelMode(QProcess::MergedChannels);
+    windowManager_->start("openbox", {});
+    if (!windowManager_->waitForStarted(5000)) {
+        problem_ = "openbox did not start";
+        return false;
+    }
+    while (!deadline.hasExpired()) {
+        const ToolResult check = Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        if (check.exitCode == 0 && check.output.contains("window id"))
+            return true;
+        QThread::msleep(100);
+    }
+    problem_ = "openbox did not take over the display";
+    return false;
+}
+
+QProcessEnvironment VirtualDesktop::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+ToolResult VirtualDesktop::Run(const QString& program, const QStringList& arguments, int timeoutMs) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    ToolResult result;
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return result;
+    }
+    result.finished = true;
+    result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    result.output = QString::fromLocal8Bit(tool.readAll());
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A desktop of the test's own: an X server on a free display and a window manager on
+// it, so that windows get frames and close requests arrive as a desktop sends them.
+// Both are stopped when it goes.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct ToolResult {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+
+    bool Ready() const noexcept { return ready_; }
+    const QString& Problem() const noexcept { return problem_; }
+    // The environment of a program that shows its windows on this desktop.
+    QProcessEnvironment Environment() const;
+    // Runs an X tool on this desktop and waits for it at most that long.
+    ToolResult Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
+
+private:
+    bool Start();
+
+    QString display_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    bool ready_ = false;
+    QString problem_;
+};
