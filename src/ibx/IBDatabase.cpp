@@ -5,7 +5,7 @@
 #include "IBDatabaseParams.h"
 #include "IBLinkedQuery.h"
 #include "IBLoginSettings.h"
-#include "IBPropertyValues.h"
+#include "StoredValues.h"
 #include "IBStatus.h"
 #include "IBTransaction.h"
 
@@ -122,22 +122,22 @@ void TIBDatabase::RemoveQuery(IBLinkedQuery* query) noexcept { Remove(queries_, 
 void TIBDatabase::ReadProperty(const QString& property, const QJsonValue& value)
 {
     if (property == QLatin1String("DatabaseName"))
-        SetDatabaseName(PropertyText(*this, property, value));
+        SetDatabaseName(TextProperty(*this, property, value));
     else if (property == QLatin1String("Params"))
-        params_ = PropertyLines(*this, property, value);
+        params_ = LinesProperty(*this, property, value);
     else if (property == QLatin1String("LoginPrompt"))
-        loginPrompt_ = PropertyBool(*this, property, value);
+        loginPrompt_ = BooleanProperty(*this, property, value);
     else if (property == QLatin1String("SQLDialect")) {
-        int dialect = PropertyInt(*this, property, value);
+        int dialect = IntegerProperty(*this, property, value);
         if (dialect < 1 || dialect > 3)
             InvalidPropertyValue(*this, property);
         SetSQLDialect(dialect);
     } else if (property == QLatin1String("IdleTimer"))
-        idleTimer_ = PropertyInt(*this, property, value);
+        idleTimer_ = IntegerProperty(*this, property, value);
     else if (property == QLatin1String("TraceFlags"))
-        traceFlags_ = PropertyLines(*this, property, value);
+        traceFlags_ = LinesProperty(*this, property, value);
     else if (property == QLatin1String("AllowStreamedConnected"))
-        allowStreamedConnected_ = PropertyBool(*this, property, value);
+        allowStreamedConnected_ = BooleanProperty(*this, property, value);
     else
         TComponent::ReadProperty(property, value);
 }

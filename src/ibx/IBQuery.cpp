@@ -7,7 +7,7 @@
 #include "IBDatabase.h"
 #include "IBFieldData.h"
 #include "IBParamBinding.h"
-#include "IBPropertyValues.h"
+#include "StoredValues.h"
 #include "IBResultColumns.h"
 #include "IBTransaction.h"
 #include "SqlTextSent.h"
@@ -219,16 +219,16 @@ void TIBQuery::ExecSQL()
 void TIBQuery::ReadProperty(const QString& property, const QJsonValue& value)
 {
     if (property == QLatin1String("SQL"))
-        sql_.Assign(PropertyLines(*this, property, value));
+        sql_.Assign(LinesProperty(*this, property, value));
     else if (property == QLatin1String("Params") || property == QLatin1String("ParamData"))
         params_.ReadFromJson(value);
     else if (property == QLatin1String("BufferChunks"))
-        SetBufferChunks(PropertyInt(*this, property, value));
+        SetBufferChunks(IntegerProperty(*this, property, value));
     else if (property == QLatin1String("ParamCheck"))
-        paramCheck_ = PropertyBool(*this, property, value);
+        paramCheck_ = BooleanProperty(*this, property, value);
     else if (property == QLatin1String("UniDirectional") || property == QLatin1String("CachedUpdates")) {
         // Every fetched row is kept and changes go to the server at once: the other forms are not built.
-        if (PropertyBool(*this, property, value))
+        if (BooleanProperty(*this, property, value))
             InvalidPropertyValue(*this, property);
     } else
         TDataSet::ReadProperty(property, value);

@@ -4,7 +4,7 @@
 #include "IBClientLibrary.h"
 #include "IBDatabase.h"
 #include "IBLinkedQuery.h"
-#include "IBPropertyValues.h"
+#include "StoredValues.h"
 
 #include <QJsonArray>
 
@@ -144,18 +144,18 @@ void TIBTransaction::DatabaseFreed(TIBDatabase& database) noexcept { NoteUnliste
 void TIBTransaction::ReadProperty(const QString& property, const QJsonValue& value)
 {
     if (property == QLatin1String("Active"))
-        streamedActive_ = PropertyBool(*this, property, value);
+        streamedActive_ = BooleanProperty(*this, property, value);
     else if (property == QLatin1String("AutoStopAction"))
-        autoStopAction_ = static_cast<TAutoStopAction>(PropertyChoice(
+        autoStopAction_ = static_cast<TAutoStopAction>(ChoiceProperty(
             *this, property, value, {"saNone", "saRollback", "saCommit", "saRollbackRetaining", "saCommitRetaining"}));
     else if (property == QLatin1String("DefaultAction"))
-        defaultAction_ = static_cast<TTransactionAction>(PropertyChoice(
+        defaultAction_ = static_cast<TTransactionAction>(ChoiceProperty(
             *this, property, value, {"TARollback", "TACommit", "TARollbackRetaining", "TACommitRetaining"}));
     else if (property == QLatin1String("Params")) {
-        if (!PropertyLines(*this, property, value).empty())
+        if (!LinesProperty(*this, property, value).empty())
             IBClientError(IBClientErrorCode::TransactionParamsUnsupported);
     } else if (property == QLatin1String("IdleTimer"))
-        idleTimer_ = PropertyInt(*this, property, value);
+        idleTimer_ = IntegerProperty(*this, property, value);
     else
         TComponent::ReadProperty(property, value);
 }

@@ -1,39 +1,10 @@
 #include "PropertyValues.h"
 
 #include "Component.h"
-#include "Exceptions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-
-void InvalidPropertyValue(const TComponent& component, const QString& property)
-{
-    throw Exception("Error reading " + component.Name().toStdString() + "." + property.toStdString() +
-                    ": Invalid property value");
-}
-
-int IntegerProperty(const TComponent& component, const QString& property, const QJsonValue& value)
-{
-    const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != static_cast<double>(value.toInt()))
-        InvalidPropertyValue(component, property);
-    return value.toInt();
-}
-
-bool BooleanProperty(const TComponent& component, const QString& property, const QJsonValue& value)
-{
-    if (!value.isBool())
-        InvalidPropertyValue(component, property);
-    return value.toBool();
-}
-
-QString StringProperty(const TComponent& component, const QString& property, const QJsonValue& value)
-{
-    if (!value.isString())
-        InvalidPropertyValue(component, property);
-    return value.toString();
-}
 
 QFont FontProperty(const TComponent& component, const QString& property, const QJsonValue& value,
                    const QFont& base)

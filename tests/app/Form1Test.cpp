@@ -46,6 +46,11 @@ const ControlCase kControls[] = {
     {"edtHost", 8, 22, 121, 21, "localhost", false},
 };
 
+// The connections, transactions, queries and the count field follow the controls.
+constexpr int kDatabaseComponentCount = 10;
+
+int ControlCount() { return static_cast<int>(std::size(kControls)); }
+
 QString TextOf(TComponent* component)
 {
     if (auto* label = dynamic_cast<TLabel*>(component))
@@ -91,8 +96,8 @@ TEST_F(Form1Test, WindowIsForm1WithAFixedClientAreaAtItsDesignedPlace)
 
 TEST_F(Form1Test, EveryControlStandsWhereTheDefinitionPutsItWithItsTextAndFont)
 {
-    ASSERT_EQ(form->ComponentCount(), static_cast<int>(std::size(kControls)));
-    for (int i = 0; i < form->ComponentCount(); ++i) {
+    ASSERT_EQ(form->ComponentCount(), static_cast<int>(std::size(kControls)) + kDatabaseComponentCount);
+    for (int i = 0; i < static_cast<int>(std::size(kControls)); ++i) {
         const ControlCase& c = kControls[i];
         auto* control = dynamic_cast<TControl*>(form->Components(i));
         ASSERT_TRUE(control) << c.name;
@@ -200,11 +205,11 @@ TEST_F(Form1Test, MaximisingMovesNoControl)
 {
     Show();
     std::vector<QRect> before;
-    for (int i = 0; i < form->ComponentCount(); ++i)
+    for (int i = 0; i < ControlCount(); ++i)
         before.push_back(static_cast<TControl*>(form->Components(i))->Widget()->geometry());
     form->Widget()->setWindowState(Qt::WindowMaximized);
     QTest::qWait(50);
-    for (int i = 0; i < form->ComponentCount(); ++i)
+    for (int i = 0; i < ControlCount(); ++i)
         EXPECT_EQ(static_cast<TControl*>(form->Components(i))->Widget()->geometry(), before[static_cast<size_t>(i)])
             << form->Components(i)->Name().toStdString();
 }
@@ -213,7 +218,7 @@ TEST(Form1Freeing, FreesWindowedControlsNewestFirstThenTheLabelsNewestFirst)
 {
     TComponent holder(nullptr);
     auto* form = new TForm1(&holder);
-    for (int i = 0; i < form->ComponentCount(); ++i)
+    for (int i = 0; i < ControlCount(); ++i)
         LogWhenWidgetGoes(static_cast<TControl*>(form->Components(i)));
     EventLog().clear();
     holder.FreeComponent(form);

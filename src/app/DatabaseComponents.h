@@ -1,0 +1,3 @@
+#pragma once
+// Makes the database layer's component classes known to the form reader.
+void RegisterDatabaseComponents();
