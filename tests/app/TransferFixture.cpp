@@ -1,0 +1,115 @@
+#include "TransferFixture.h"
+
+#include "Application.h"
+#include "ModalAnswer.h"
+#include "TestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TransferFixture::TransferFixture() : previousConfigHome_(qgetenv("XDG_CONFIG_HOME"))
+{
+    const TestServer& server = TestServer::Get();
+    const QString folder = configDir_.path() + "/Transfere";
+    QDir().mkpath(folder);
+    QFile settings(folder + "/Transfere.ini");
+    if (!settings.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the test's log-in settings");
+    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    settings.write(("user_name=" + server.user + "\npassword=" + server.password + "\n").c_str());
+    settings.close();
+    qputenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit());
+
+    holder_ = std::make_unique<TComponent>(nullptr);
+    form_ = new TForm1(holder_.get());
+}
+
+TransferFixture::~TransferFixture()
+{
+    FreeForm();
+    if (previousConfigHome_.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfigHome_);
+}
+
+void TransferFixture::FreeForm()
+{
+    if (!form_)
+        return;
+    TForm1* form = form_;
+    form_ = nullptr;
+    holder_->FreeComponent(form);
+}
+
+void TransferFixture::FillBoxes()
+{
+    form_->edtHost->SetText(QString::fromStdString(TestServer::Get().host));
+    form_->edtOrigem->SetText(QString::fromStdString(source.Path()));
+    form_->edtDestino->SetText(QString::fromStdString(destination.Path()));
+}
+
+QString TransferFixture::RunExpectingClosingMessage()
+{
+    QString message;
+    ModalAnswer answer(
+        [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                EXPECT_EQ(box->windowTitle(), Application->Title());
+                EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            }
+            modal->close();
+        },
+        60000, ModalAnswer::MayStayAway);
+    form_->Button1Click(form_->Button1);
+    return message;
+}
+
+void TransferFixture::CreateTables()
+{
+    const char* mes =
+        "create table movimento_mes (nosso_numero integer, area integer, sequencial integer, "
+        "data_movimento date, cod_banco integer, tip_movimento char(1), descricao varchar(60), valor numeric(15,2))";
+    const char* geral = "create table movimento_geral (nosso_numero integer, area integer, cliente varchar(40))";
+    source.ExecAll({mes, geral});
+    destination.ExecAll({mes, geral,
+                         "create trigger movimento_mes_sequencial for movimento_mes before insert as begin "
+                         "if (new.sequencial is null) then select coalesce(max(sequencial), 0) + 1 "
+                         "from movimento_mes where nosso_numero = new.nosso_numero and area = new.area "
+                         "into new.sequencial; end"});
+}
+
+void TransferFixture::AddEntries(TempDatabase& database, const std::vector<std::string>& rows)
+{
+    for (const std::string& row : rows)
+        database.Exec("insert into movimento_mes (nosso_numero, area, sequencial, descricao, data_movimento, "
+                      "cod_banco, tip_movimento, valor) values (" +
+                      row + ", '2026-11-03', 341, 'C', 12.5)");
+}
+
+void TransferFixture::AddGeneralRecords(TempDatabase& database, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys)
+        database.Exec("insert into movimento_geral (nosso_numero, area) values (" + key + ")");
+}
+
+std::vector<std::string> TransferFixture::DestinationEntries()
+{
+    std::vector<std::string> entries;
+    for (const Row& row : destination.Query("select nosso_numero, area, sequencial, descricao, valor "
+                                            "from movimento_mes order by nosso_numero, area, sequencial")) {
+        std::string text;
+        for (size_t i = 0; i < row.size(); ++i) {
+            text += row[i].value_or("<null>");
+            text += i == 2 ? " " : (i + 1 < row.size() ? (i < 2 ? "/" : " ") : "");
+        }
+        entries.push_back(text);
+    }
+    return entries;
+}
