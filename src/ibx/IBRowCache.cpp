@@ -1,7 +1,7 @@
 #include "IBRowCache.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
 
 void IBRowCache::Reserve(std::size_t slotSize, int chunkRows)
 {
@@ -22,9 +22,11 @@ void IBRowCache::Grow()
 {
     const int room = roomRows_ + chunkRows_;
     // A slot of no bytes (a result without columns) still gets an address of its own.
-    auto block = std::make_unique_for_overwrite<std::byte[]>(std::max<std::size_t>(static_cast<std::size_t>(room) * slotSize_, 1));
-    if (block_)
-        std::memcpy(block.get(), block_.get(), static_cast<std::size_t>(rowCount_) * slotSize_);
-    block_ = std::move(block);
+    const std::size_t bytes = std::max<std::size_t>(static_cast<std::size_t>(room) * slotSize_, 1);
+    void* block = std::realloc(block_.get(), bytes);
+    if (!block)
+        throw std::bad_alloc();  // the old block stays as it was
+    block_.release();
+    block_.reset(static_cast<std::byte*>(block));
     roomRows_ = room;
 }

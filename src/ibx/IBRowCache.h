@@ -4,6 +4,7 @@
 // as its last slot is filled; it never shrinks and is freed whole.
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 
 class IBRowCache {
@@ -33,7 +34,11 @@ public:
 private:
     void Grow();
 
-    std::unique_ptr<std::byte[]> block_;
+    struct FreeBlock {
+        void operator()(std::byte* block) const noexcept { std::free(block); }
+    };
+    // Rows are plain bytes, so the block grows by realloc, which can extend it in place.
+    std::unique_ptr<std::byte, FreeBlock> block_;
     std::size_t slotSize_ = 0;
     int chunkRows_ = 1;
     int roomRows_ = 0;
