@@ -27,8 +27,9 @@ Type into the window:
   Servidor:       $TRANSFERE_TEST_HOST
   Banco Origem:   $TRANSFERE_TEST_DBDIR/demo-origem.fdb
   Banco Destino:  $TRANSFERE_TEST_DBDIR/demo-destino.fdb
-then press "Processa". The first run copies four interest entries; run this script again
-to start over with fresh demo databases.
+then press "Processa". A run copies the interest entries whose general record the
+destination holds and whose row it lacks; run this script again to start over with fresh
+demo databases.
 TXT
 
 program="$root/build/src/app/Transfere"
