@@ -1,0 +1,46 @@
+#include "TransferSql.h"
+
+#include <initializer_list>
+
+namespace {
+std::string Joined(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+const char* const JoinLines[] = {"     From movimento_mes m,", "              movimento_geral g",
+                                 " where m.nosso_numero = g.nosso_numero", "    and m.area = g.area",
+                                 "    and m.descricao like '%Juro%'", ""};
+}  // namespace
+
+std::string CountSql()
+{
+    return Joined({"SELECT count(*) as Tot ", JoinLines[0], JoinLines[1], JoinLines[2], JoinLines[3], JoinLines[4],
+                   JoinLines[5], ""});
+}
+
+std::string WalkSql()
+{
+    return Joined({"SELECT * ", JoinLines[0], JoinLines[1], JoinLines[2], JoinLines[3], JoinLines[4], JoinLines[5],
+                   "Order by m.nosso_numero"});
+}
+
+std::string GeneralLookupSql()
+{
+    return Joined({"select * from movimento_geral m", "where nosso_numero = ?", "  and area = ?"});
+}
+
+std::string EntryLookupSql()
+{
+    return Joined({"select * from movimento_mes m", "where nosso_numero = ?", "  and area = ?", "  and sequencial = ?"});
+}
+
+std::string InsertSql()
+{
+    return Joined({"Insert Into Movimento_Mes ( Nosso_Numero, Area, Data_Movimento, Cod_Banco, Tip_Movimento, "
+                   "Descricao, Valor ) ",
+                   " values  ( ?, ?, ?, ?, ?, ?, ? )         "});
+}
