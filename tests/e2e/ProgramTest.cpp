@@ -1,41 +1,26 @@
-// The real program on a desktop of its own.
+// The real program's start and end on a desktop of its own, without a transfer run.
 
+#include "DesktopActions.h"
+#include "LaunchedProgram.h"
+#include "ProcessInspection.h"
+#include "ServerMonitor.h"
+#include "TempDatabase.h"
 #include "VirtualDesktop.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
-
-#include <memory>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Starts the program on the desktop; gives null when it does not start.
-std::unique_ptr<QProcess> Launch(const VirtualDesktop& desktop, const QString& path)
+TEST(Program, StartedAndClosedWithoutARunLoadsTheClientLibraryConnectsNothingAndEndsWith0)
 {
-    auto program = std::make_unique<QProcess>();
-    program->setProcessEnvironment(desktop.Environment());
-    program->start(path, {});
-    return program->waitForStarted(5000) ? std::move(program) : nullptr;
-}
-
-// The first visible window with that title, once one is there; empty when none comes.
-QString WindowNamed(const VirtualDesktop& desktop, const QString& title)
-{
-    const ToolResult search = desktop.Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
-    if (!search.finished || search.exitCode != 0)
-        return {};
-    return search.output.split('\n', Qt::SkipEmptyParts).value(0).trimmed();
-}
-
-TEST(Program, ShowsForm1AndEndsWithExitCode0WhenTheDesktopAsksItToClose)
-{
+    TempDatabase database("e2e-untouched");
     VirtualDesktop desktop;
     ASSERT_TRUE(desktop.Ready()) << desktop.Problem().toStdString();
 
-    const std::unique_ptr<QProcess> program = Launch(desktop, TRANSFERE_PROGRAM);
-    ASSERT_TRUE(program);
+    LaunchedProgram program(desktop, TRANSFERE_PROGRAM);
+    ASSERT_TRUE(program.Started()) << program.Problem().toStdString();
     const QString window = WindowNamed(desktop, "^Form1$");
     ASSERT_FALSE(window.isEmpty()) << "no window Form1 came up";
 
@@ -45,49 +30,57 @@ TEST(Program, ShowsForm1AndEndsWithExitCode0WhenTheDesktopAsksItToClose)
     const ToolResult windowClass = desktop.Run("xprop", {"-id", window, "WM_CLASS", "WM_PROTOCOLS"});
     EXPECT_TRUE(windowClass.output.contains("\"Transfere\"")) << windowClass.output.toStdString();
     EXPECT_TRUE(windowClass.output.contains("WM_DELETE_WINDOW")) << windowClass.output.toStdString();
-    EXPECT_EQ(program->state(), QProcess::Running);
 
-    // The window manager's close command sends the window WM_DELETE_WINDOW.
-    EXPECT_EQ(desktop.Run("xdotool", {"windowactivate", "--sync", window}).exitCode, 0);
-    EXPECT_EQ(desktop.Run("xdotool", {"key", "--clearmodifiers", "alt+F4"}).exitCode, 0);
+    ASSERT_TRUE(program.Running());
+    EXPECT_TRUE(MapsFile(program.Pid(), "libfbclient"));
+    EXPECT_FALSE(ConnectedToPort(program.Pid(), TestServerPort));
+    EXPECT_FALSE(AttachedFrom(database, program.Pid()));
 
-    ASSERT_TRUE(program->waitForFinished(10000)) << "the program did not end";
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program->exitCode(), 0) << program->readAllStandardError().toStdString();
+    ASSERT_TRUE(RequestClose(desktop, window));
+    ASSERT_TRUE(program.WaitForEnd(10000)) << "the program did not end";
+    EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
 }
 
-TEST(Program, FailedStartShowsTheStartUpErrorBoxAndEndsWithExitCode1)
+struct FailedStart {
+    const char* name;
+    const char* program;
+    QStringList wrapper;
+    const char* printed;  // a pattern of the whole standard error
+};
+
+class ProgramStart : public testing::TestWithParam<FailedStart> {};
+
+TEST_P(ProgramStart, FailingShowsOnlyTheStartUpErrorBoxAndEndsWith1AfterReturn)
 {
     VirtualDesktop desktop;
     ASSERT_TRUE(desktop.Ready()) << desktop.Problem().toStdString();
 
-    const std::unique_ptr<QProcess> program = Launch(desktop, FAILING_START_PROGRAM);
-    ASSERT_TRUE(program);
+    LaunchedProgram program(desktop, GetParam().program, GetParam().wrapper);
+    ASSERT_TRUE(program.Started()) << program.Problem().toStdString();
     const QString box = WindowNamed(desktop, "^Application Error$");
-    ASSERT_FALSE(box.isEmpty()) << "no start-up error box came up";
-    // No window of the program shows besides the box.
-    const ToolResult others = desktop.Run("xdotool", {"search", "--onlyvisible", "--name", "^Form1$"});
-    EXPECT_TRUE(others.output.trimmed().isEmpty()) << others.output.toStdString();
-    EXPECT_EQ(program->state(), QProcess::Running);  // it waits for OK
+    ASSERT_FALSE(box.isEmpty()) << "no start-up error box came up: " << program.ErrorOutput().toStdString();
+    EXPECT_FALSE(WindowShows(desktop, "^Form1$"));
+    EXPECT_TRUE(program.Running());  // it waits for OK
 
-    EXPECT_EQ(desktop.Run("xdotool", {"windowactivate", "--sync", box}).exitCode, 0);
-    EXPECT_EQ(desktop.Run("xdotool", {"key", "--clearmodifiers", "Return"}).exitCode, 0);
-
-    ASSERT_TRUE(program->waitForFinished(10000)) << "the program did not end";
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program->exitCode(), 1);
-    const QString printed = QString::fromLocal8Bit(program->readAllStandardError());
-    EXPECT_TRUE(printed.contains(QRegularExpression(
-        "Exception Exception in module e2e_failing_start at [0-9A-F]{8}\\.\r\n"
-        "Error reading Label2\\.Left: Invalid property value\\.\r\n")))
+    ASSERT_TRUE(Activate(desktop, box));
+    ASSERT_TRUE(PressKeys(desktop, {"Return"}));
+    ASSERT_TRUE(program.WaitForEnd(10000)) << "the program did not end";
+    EXPECT_EQ(program.ExitCode(), 1);
+    const QString printed = program.ErrorOutput();
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(GetParam().printed)).match(printed).hasMatch())
         << printed.toStdString();
 }
 
-}  // namespace
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramStart,
+    testing::Values(
+        FailedStart{"WhenItsMainWindowCannotBeRead", FAILING_START_PROGRAM, {},
+                    "Exception Exception in module e2e_failing_start at [0-9A-F]{8}\\.\r\n"
+                    "Error reading Label2\\.Left: Invalid property value\\.\r\n"},
+        FailedStart{"WithoutTheClientLibrary", TRANSFERE_PROGRAM, {"sh", WITHOUT_CLIENT_LIBRARY},
+                    "Exception EIBClientError in module Transfere at [0-9A-F]{8}\\.\r\n"
+                    "InterBase library libfbclient\\.so\\.2 not found in the path\\. "
+                    "Please install InterBase to use this functionality\\.\r\n"}),
+    [](const testing::TestParamInfo<FailedStart>& info) { return info.param.name; });
 
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}
+}  // namespace

@@ -16,6 +16,14 @@ void Stop(QProcess* process)
     }
 }
 
+// The first line that the process writes, once it is there; empty when none comes in time.
+QString FirstLine(QProcess& process, const QDeadlineTimer& deadline)
+{
+    while (!process.canReadLine() && !deadline.hasExpired())
+        process.waitForReadyRead(100);
+    return QString::fromLatin1(process.readLine()).trimmed();
+}
+
 }  // namespace
 
 VirtualDesktop::VirtualDesktop()
@@ -26,6 +34,7 @@ VirtualDesktop::VirtualDesktop()
 VirtualDesktop::~VirtualDesktop()
 {
     Stop(windowManager_.get());
+    Stop(sessionBus_.get());
     Stop(server_.get());
 }
 
@@ -40,14 +49,27 @@ bool VirtualDesktop::Start()
         return false;
     }
     QDeadlineTimer deadline(10000);
-    while (!server_->canReadLine() && !deadline.hasExpired())
-        server_->waitForReadyRead(100);
-    const QString number = QString::fromLatin1(server_->readLine()).trimmed();
+    const QString number = FirstLine(*server_, deadline);
     if (number.isEmpty()) {
         problem_ = "Xvfb gave no display number";
         return false;
     }
     display_ = ":" + number;
+
+    // A session bus of the desktop's own carries its accessibility service, which the
+    // desktop starts on demand and which goes with the bus.
+    sessionBus_ = std::make_unique<QProcess>();
+    sessionBus_->setProcessEnvironment(Environment());
+    sessionBus_->start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    if (!sessionBus_->waitForStarted(5000)) {
+        problem_ = "dbus-daemon did not start";
+        return false;
+    }
+    busAddress_ = FirstLine(*sessionBus_, deadline);
+    if (busAddress_.isEmpty()) {
+        problem_ = "dbus-daemon gave no address";
+        return false;
+    }
 
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(Environment());
@@ -71,6 +93,10 @@ QProcessEnvironment VirtualDesktop::Environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
+    if (!busAddress_.isEmpty())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
+    // Qt programs publish their windows' contents only when asked to.
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("WAYLAND_DISPLAY");
     return environment;

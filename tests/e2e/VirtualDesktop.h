@@ -1,7 +1,8 @@
 #pragma once
-// A desktop of the test's own: an X server on a free display and a window manager on
-// it, so that windows get frames and close requests arrive as a desktop sends them.
-// Both are stopped when it goes.
+// A desktop of the test's own: an X server on a free display, a session bus with the
+// accessibility service, and a window manager, so that windows get frames, close
+// requests arrive as a desktop sends them, and what a window shows can be read. All are
+// stopped when it goes.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -34,7 +35,9 @@ private:
     bool Start();
 
     QString display_;
+    QString busAddress_;
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> sessionBus_;
     std::unique_ptr<QProcess> windowManager_;
     bool ready_ = false;
     QString problem_;
