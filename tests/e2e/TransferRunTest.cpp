@@ -1,0 +1,92 @@
+// A transfer run of the real program, driven from the desktop as an operator drives it.
+
+#include "DesktopActions.h"
+#include "ProcessInspection.h"
+#include "ServerMonitor.h"
+#include "TransferSession.h"
+
+#include <QThread>
+
+namespace {
+
+constexpr std::nullopt_t Null = std::nullopt;
+
+class TransferRun : public TransferSession {};
+
+TEST_F(TransferRun, CopiesTheEntriesWhoseGeneralRecordIsThereAndCommitsThemWhenClosed)
+{
+    databases.source.ExecAll({
+        "insert into movimento_geral values (1001, 1, 'Ana')",
+        "insert into movimento_geral values (1002, 1, 'Bruno')",
+        "insert into movimento_geral values (1003, 2, 'Carla')",
+        "insert into movimento_geral values (1004, 2, 'Davi')",
+        "insert into movimento_geral values (1005, 3, 'Elisa')",
+        "insert into movimento_mes values (1001, 1, 1, '2026-11-03', 341, 'C', 'Juros de mora', 12.50)",
+        "insert into movimento_mes values (1001, 1, 2, '2026-11-03', 341, 'D', 'Tarifa bancaria', 4.90)",
+        // no general record in the destination
+        "insert into movimento_mes values (1002, 1, 1, '2026-11-05', 237, 'C', 'Juros sobre saldo', 3.75)",
+        "insert into movimento_mes values (1003, 2, 1, null, null, null, 'Juros compensatorios', null)",
+        // already in the destination
+        "insert into movimento_mes values (1004, 2, 1, '2026-11-12', 104, 'C', 'Juros de mora', 15.30)",
+        "insert into movimento_mes values (1005, 3, 7, '2026-11-20', 33, 'C', 'Juros s/ opera\xE7\xE3o', 1.05)",
+        // no general record in the source
+        "insert into movimento_mes values (1006, 3, 1, '2026-11-21', 33, 'C', 'Juros de mora', 9.99)",
+    });
+    databases.destination.ExecAll({
+        "insert into movimento_geral values (1001, 1, 'Ana')",
+        "insert into movimento_geral values (1003, 2, 'Carla')",
+        "insert into movimento_geral values (1004, 2, 'Davi')",
+        "insert into movimento_geral values (1005, 3, 'Elisa')",
+        "insert into movimento_mes values (1004, 2, 1, '2026-11-12', 104, 'C', 'Juros de mora', 15.30)",
+    });
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(RunToItsEnd());
+
+    // Done and pending: a second connection sees none of them yet.
+    EXPECT_EQ(InsertsBy(databases.destination, program->Pid()), 3);
+    EXPECT_EQ(databases.DestinationEntryCount(), 1);
+    ASSERT_TRUE(program->Running());
+    EXPECT_TRUE(ConnectedToPort(program->Pid(), TestServerPort)) << "the connections stay open after a run";
+
+    ASSERT_TRUE(RequestClose(desktop, window));
+    ASSERT_TRUE(EndsWith(0));
+    const std::vector<Row> expected = {
+        Row{"1001", "1", Null, "2026-11-03", "341", "C", "Juros de mora", "12.50"},
+        Row{"1003", "2", Null, Null, Null, Null, "Juros compensatorios", Null},
+        Row{"1004", "2", "1", "2026-11-12", "104", "C", "Juros de mora", "15.30"},
+        Row{"1005", "3", Null, "2026-11-20", "33", "C", "Juros s/ opera\xE7\xE3o", "1.05"},
+    };
+    EXPECT_EQ(databases.DestinationEntries(), expected);
+}
+
+// A walk long enough to be still under way when the close requests come.
+class CloseRequestDuringRun : public TransferSession, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int Entries = 3000;
+};
+
+TEST_P(CloseRequestDuringRun, LetsTheRunFinishAndEndsWithEverythingCommitted)
+{
+    databases.source.ExecAll({GeneralRecords(1, Entries), InterestEntries(1, Entries)});
+    databases.destination.Exec(GeneralRecords(1, Entries));
+    ASSERT_TRUE(Start());
+
+    ASSERT_TRUE(StartRun());
+    QThread::msleep(300);
+    ASSERT_TRUE(program->Running());
+    EXPECT_LT(InsertsBy(databases.destination, program->Pid()), Entries) << "the run was over already";
+    for (int request = 0; request < GetParam(); ++request)
+        ASSERT_TRUE(RequestClose(desktop, window));
+
+    // The closing message goes by itself: nobody answers it.
+    ASSERT_TRUE(EndsWith(0, 60000));
+    EXPECT_EQ(databases.DestinationEntryCount(), Entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, CloseRequestDuringRun, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? "One" : "TwoActAsOne";
+                         });
+
+}  // namespace

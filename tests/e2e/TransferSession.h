@@ -1,0 +1,32 @@
+#pragma once
+// The real program on a desktop of its own, over a source and a destination of its own,
+// driven as an operator drives it.
+
+#include "LaunchedProgram.h"
+#include "TransferDatabases.h"
+#include "VirtualDesktop.h"
+
+#include <QString>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class TransferSession : public testing::Test {
+protected:
+    // Starts the program and waits for its main window.
+    testing::AssertionResult Start();
+    // Types the test server and the two databases into the boxes and presses "Processa".
+    testing::AssertionResult StartRun();
+    // Waits for the closing message and gives its window.
+    testing::AssertionResult WaitForClosingMessage(QString& box, int timeoutMs = 20000);
+    // The whole run: started, its closing message shown and dismissed with Return.
+    testing::AssertionResult RunToItsEnd();
+    // Waits for the program's end and checks its exit code.
+    testing::AssertionResult EndsWith(int exitCode, int timeoutMs = 20000);
+
+    VirtualDesktop desktop;
+    TransferDatabases databases;
+    std::unique_ptr<LaunchedProgram> program;
+    QString window;
+};
