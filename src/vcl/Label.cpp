@@ -70,7 +70,7 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_)
         return;
-    const QSize size = MeasureLabelText(caption_, Font());
+    const QSize size = view_->TextSize();
     const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - size.width() : Left();
     SetBounds(left, Top(), size.width(), size.height());
 }

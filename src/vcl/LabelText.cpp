@@ -9,14 +9,14 @@
 
 namespace {
 
-struct Line {
+struct SourceLine {
     QString text;
     std::vector<int> mnemonics;  // positions of underlined characters
 };
 
-std::vector<Line> SplitLines(const QString& text)
+std::vector<SourceLine> SplitLines(const QString& text)
 {
-    std::vector<Line> lines(1);
+    std::vector<SourceLine> lines(1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
@@ -37,7 +37,7 @@ std::vector<Line> SplitLines(const QString& text)
     return lines;
 }
 
-std::unique_ptr<QTextLayout> LayOut(const Line& line, const QFont& font)
+std::unique_ptr<QTextLayout> LayOut(const SourceLine& line, const QFont& font)
 {
     auto layout = std::make_unique<QTextLayout>(line.text, font);
     QTextOption option;
@@ -67,31 +67,44 @@ int LineWidth(const QTextLayout& layout)
 
 }  // namespace
 
-QSize MeasureLabelText(const QString& text, const QFont& font)
+LabelTextLayout::LabelTextLayout(const QString& text, const QFont& font) : lineHeight_(QFontMetrics(font).height())
 {
-    const std::vector<Line> lines = SplitLines(text.isEmpty() ? QStringLiteral(" ") : text);
+    for (const SourceLine& line : SplitLines(text)) {
+        auto layout = LayOut(line, font);
+        const int width = LineWidth(*layout);
+        lines_.push_back({std::move(layout), width});
+    }
     int width = 0;
-    for (const Line& line : lines)
-        width = std::max(width, LineWidth(*LayOut(line, font)));
-    return {width, static_cast<int>(lines.size()) * QFontMetrics(font).height()};
+    if (text.isEmpty()) {
+        width = LineWidth(*LayOut(SourceLine{QStringLiteral(" "), {}}, font));
+    } else {
+        for (const LabelTextLayout::Line& line : lines_)
+            width = std::max(width, line.width);
+    }
+    size_ = {width, static_cast<int>(lines_.size()) * lineHeight_};
 }
 
-void DrawLabelText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                   Qt::Alignment alignment)
+LabelTextLayout::~LabelTextLayout() = default;
+LabelTextLayout::LabelTextLayout(LabelTextLayout&&) noexcept = default;
+LabelTextLayout& LabelTextLayout::operator=(LabelTextLayout&&) noexcept = default;
+
+void LabelTextLayout::Draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const
 {
-    const int lineHeight = QFontMetrics(font).height();
     int top = box.top();
-    for (const Line& line : SplitLines(text)) {
+    for (const LabelTextLayout::Line& line : lines_) {
         if (top >= box.bottom() + 1)
             break;
-        const auto layout = LayOut(line, font);
-        const int width = LineWidth(*layout);
         int left = box.left();
         if (alignment & Qt::AlignRight)
-            left = box.right() + 1 - width;
+            left = box.right() + 1 - line.width;
         else if (alignment & Qt::AlignHCenter)
-            left = box.left() + (box.width() - width) / 2;
-        layout->draw(&painter, QPointF(left, top));
-        top += lineHeight;
+            left = box.left() + (box.width() - line.width) / 2;
+        line.layout->draw(&painter, QPointF(left, top));
+        top += lineHeight_;
     }
+}
+
+QSize MeasureLabelText(const QString& text, const QFont& font)
+{
+    return LabelTextLayout(text, font).Size();
 }

@@ -9,12 +9,36 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QPainter;
+class QTextLayout;
+
+// A text laid out once in one font, to be measured and drawn as often as needed: a label
+// repaints far more often than its text changes.
+class LabelTextLayout {
+public:
+    LabelTextLayout(const QString& text, const QFont& font);
+    ~LabelTextLayout();
+    LabelTextLayout(LabelTextLayout&&) noexcept;
+    LabelTextLayout& operator=(LabelTextLayout&&) noexcept;
+
+    // The size of the text; an empty text measures as one blank.
+    QSize Size() const noexcept { return size_; }
+    // Draws the text from the box's top edge, each line aligned left, right or centred in
+    // the box (by the horizontal part of the alignment).
+    void Draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
+
+private:
+    struct Line {
+        std::unique_ptr<QTextLayout> layout;
+        int width;
+    };
+    std::vector<Line> lines_;
+    int lineHeight_;
+    QSize size_;
+};
 
 // The size of the text in the font; an empty text measures as one blank.
 QSize MeasureLabelText(const QString& text, const QFont& font);
-
-// Draws the text from the box's top edge, each line aligned left, right or centred in
-// the box (by the horizontal part of the alignment).
-void DrawLabelText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                   Qt::Alignment alignment);
