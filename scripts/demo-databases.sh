@@ -34,6 +34,7 @@ create table movimento_mes (
   tip_movimento char(1),
   descricao varchar(60),
   valor numeric(15,2));
+create index movimento_mes_entrada on movimento_mes (nosso_numero, area, sequencial);
 commit;"
 
 drop_if_present "$source_db"

@@ -16,6 +16,8 @@ void LabelWidget::SetText(const QString& text, Qt::Alignment alignment)
         layout_.reset();
     text_ = text;
     alignment_ = alignment;
+    // What a screen reader (and the desktop tests) read of the label.
+    setAccessibleName(text);
     update();
 }
 

@@ -3,6 +3,9 @@
 #include "Application.h"
 #include "StartupError.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 TProgram::TProgram(int& argc, char** argv)
     : platform_(std::make_unique<QApplication>(argc, argv)), application_(std::make_unique<TApplication>())
 {
@@ -16,7 +19,12 @@ int TProgram::Run(const std::function<void()>& mainBlock)
         mainBlock();
         application_->ShutDown();
     } catch (...) {
-        return HandleTopLevelError(std::current_exception());
+        const int exitCode = HandleTopLevelError(std::current_exception());
+        // Ends here, without the exit handlers of the libraries: a shut-down stopped by an
+        // error leaves its components (and their client handles) as they were, and the
+        // client library's own clean-up at exit must not touch them.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
     }
     return 0;
 }

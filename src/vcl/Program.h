@@ -18,8 +18,9 @@ public:
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
-    // Runs the main block, then the shut-down that the message loop registered. Gives 0,
-    // or 1 after the start-up error box when an error leaves either.
+    // Runs the main block, then the shut-down that the message loop registered, and gives
+    // 0. When an error leaves either, shows the start-up error box and ends the process
+    // with exit code 1 at once.
     int Run(const std::function<void()>& mainBlock);
 
 private:

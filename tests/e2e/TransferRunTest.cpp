@@ -5,6 +5,7 @@
 #include "ServerMonitor.h"
 #include "TransferSession.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -42,6 +43,11 @@ TEST_F(TransferRun, CopiesTheEntriesWhoseGeneralRecordIsThereAndCommitsThemWhenC
 
     ASSERT_TRUE(Start());
     ASSERT_TRUE(RunToItsEnd());
+
+    // The counters as the window shows them: five entries walked, three written.
+    const QStringList texts = WindowTexts(desktop, program->Pid(), "Form1");
+    EXPECT_EQ(texts.filter(QRegularExpression("\tLidos: 5$")).size(), 1) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts.filter(QRegularExpression("\tGravados: 3$")).size(), 1) << texts.join(" | ").toStdString();
 
     // Done and pending: a second connection sees none of them yet.
     EXPECT_EQ(InsertsBy(databases.destination, program->Pid()), 3);
