@@ -1,30 +1,15 @@
 #include "ClientHandles.h"
 
 #include "ClientStatus.h"
-#include "TestServer.h"
 
 namespace {
-std::string LoginBlock()
-{
-    const TestServer& server = TestServer::Get();
-    std::string block(1, static_cast<char>(isc_dpb_version1));
-    auto add = [&](char item, const std::string& value) {
-        block += item;
-        block += static_cast<char>(value.size());
-        block += value;
-    };
-    add(isc_dpb_user_name, server.user);
-    add(isc_dpb_password, server.password);
-    return block;
-}
-
 constexpr short infoReplyLength = 128;
 }  // namespace
 
 Attachment::Attachment(const std::string& address)
 {
     ISC_STATUS_ARRAY status{};
-    const std::string block = LoginBlock();
+    const std::string block = LoginParameterBlock();
     isc_attach_database(status, static_cast<short>(address.size()), address.data(), &handle_,
                         static_cast<short>(block.size()), block.data());
     CheckStatus(status, "attach " + address);

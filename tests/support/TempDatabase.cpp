@@ -1,5 +1,6 @@
 #include "TempDatabase.h"
 
+#include "ClientStatus.h"
 #include "TestServer.h"
 
 #include <ibase.h>
@@ -11,35 +12,6 @@
 #include <stdexcept>
 
 namespace {
-
-[[noreturn]] void Fail(const ISC_STATUS* status, const std::string& what)
-{
-    std::string text = what + ":";
-    const ISC_STATUS* vector = status;
-    char line[1024];
-    while (fb_interpret(line, sizeof line, &vector) > 0)
-        text += std::string(" ") + line;
-    throw std::runtime_error(text);
-}
-
-void Check(const ISC_STATUS* status, const std::string& what)
-{
-    if (status[0] == 1 && status[1] != 0)
-        Fail(status, what);
-}
-
-std::string Dpb(const TestServer& server)
-{
-    std::string dpb(1, static_cast<char>(isc_dpb_version1));
-    auto add = [&](char item, const std::string& value) {
-        dpb += item;
-        dpb += static_cast<char>(value.size());
-        dpb += value;
-    };
-    add(isc_dpb_user_name, server.user);
-    add(isc_dpb_password, server.password);
-    return dpb;
-}
 
 struct Sqlda {
     explicit Sqlda(int columns)
@@ -108,7 +80,7 @@ TempDatabase::TempDatabase(const std::string& prefix, int dialect) : dialect_(di
     std::string sql = "CREATE DATABASE '" + address_ + "' USER '" + server.user + "' PASSWORD '" +
                       server.password + "' DEFAULT CHARACTER SET NONE";
     isc_dsql_execute_immediate(status, &db, &tr, 0, sql.c_str(), static_cast<unsigned short>(dialect), nullptr);
-    Check(status, "create database " + path_);
+    CheckStatus(status, "create database " + path_);
     attachment_ = db;
 }
 
@@ -132,12 +104,11 @@ TempDatabase::~TempDatabase()
 
 void TempDatabase::Attach()
 {
-    const TestServer& server = TestServer::Get();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
-    std::string dpb = Dpb(server);
+    const std::string dpb = LoginParameterBlock();
     isc_attach_database(status, 0, address_.c_str(), &db, static_cast<short>(dpb.size()), dpb.data());
-    Check(status, "attach " + address_);
+    CheckStatus(status, "attach " + address_);
     attachment_ = db;
 }
 
@@ -159,15 +130,15 @@ void TempDatabase::Exec(const std::string& sql)
     isc_db_handle db = attachment_;
     isc_tr_handle tr = 0;
     isc_start_transaction(status, &tr, 1, &db, 0, nullptr);
-    Check(status, "start transaction");
+    CheckStatus(status, "start transaction");
     isc_dsql_execute_immediate(status, &db, &tr, 0, sql.c_str(), static_cast<unsigned short>(dialect_), nullptr);
     if (status[0] == 1 && status[1] != 0) {
         ISC_STATUS_ARRAY ignored{};
         isc_rollback_transaction(ignored, &tr);
-        Fail(status, sql);
+        CheckStatus(status, sql);
     }
     isc_commit_transaction(status, &tr);
-    Check(status, "commit after " + sql);
+    CheckStatus(status, "commit after " + sql);
 }
 
 void TempDatabase::ExecAll(const std::vector<std::string>& statements)
@@ -185,7 +156,7 @@ std::vector<Row> TempDatabase::Query(const std::string& sql)
     isc_tr_handle tr = 0;
     isc_stmt_handle stmt = 0;
     isc_start_transaction(status, &tr, 1, &db, 0, nullptr);
-    Check(status, "start transaction");
+    CheckStatus(status, "start transaction");
     struct Cleanup {
         isc_tr_handle& tr;
         isc_stmt_handle& stmt;
@@ -200,14 +171,14 @@ std::vector<Row> TempDatabase::Query(const std::string& sql)
     } cleanup{tr, stmt};
 
     isc_dsql_allocate_statement(status, &db, &stmt);
-    Check(status, "allocate statement");
+    CheckStatus(status, "allocate statement");
     Sqlda out(1);
     isc_dsql_prepare(status, &tr, &stmt, 0, sql.c_str(), static_cast<unsigned short>(dialect_), out.raw);
-    Check(status, "prepare " + sql);
+    CheckStatus(status, "prepare " + sql);
     int columns = out.raw->sqld;
     Sqlda full(columns > 0 ? columns : 1);
     isc_dsql_describe(status, &stmt, SQLDA_VERSION1, full.raw);
-    Check(status, "describe " + sql);
+    CheckStatus(status, "describe " + sql);
     for (int i = 0; i < columns; ++i) {
         XSQLVAR& var = full.raw->sqlvar[i];
         int type = var.sqltype & ~1;
@@ -217,14 +188,14 @@ std::vector<Row> TempDatabase::Query(const std::string& sql)
         var.sqltype |= 1;
     }
     isc_dsql_execute(status, &tr, &stmt, SQLDA_VERSION1, nullptr);
-    Check(status, "execute " + sql);
+    CheckStatus(status, "execute " + sql);
 
     std::vector<Row> rows;
     while (true) {
         ISC_STATUS fetch = isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, full.raw);
         if (fetch == 100)
             break;
-        Check(status, "fetch " + sql);
+        CheckStatus(status, "fetch " + sql);
         Row row;
         for (int i = 0; i < columns; ++i) {
             const XSQLVAR& var = full.raw->sqlvar[i];
@@ -259,7 +230,7 @@ std::vector<Row> TempDatabase::Query(const std::string& sql)
                 std::memcpy(&id, data, sizeof id);
                 isc_blob_handle blob = 0;
                 isc_open_blob2(status, &db, &tr, &blob, &id, 0, nullptr);
-                Check(status, "open blob");
+                CheckStatus(status, "open blob");
                 std::string content;
                 char segment[4096];
                 unsigned short got = 0;

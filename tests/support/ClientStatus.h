@@ -1,5 +1,5 @@
 #pragma once
-// Failures of the reference loops' client calls: each one names the call that failed and
+// Failures of the fixtures' own client calls: each one names the call that failed and
 // carries the client library's own lines.
 
 #include <ibase.h>
@@ -9,3 +9,6 @@
 // Throws std::runtime_error with what failed and the library's message lines when the
 // status vector holds an error.
 void CheckStatus(const ISC_STATUS* status, const std::string& what);
+
+// The parameter block that logs in with the test server's user name and password.
+std::string LoginParameterBlock();
