@@ -98,7 +98,6 @@ protected:
 
     int FetchedRowCount() const noexcept { return fetchedRows_; }
     int CurrentRow() const noexcept { return currentRow_; }
-    bool CursorExhausted() const noexcept { return cursorExhausted_; }
 
 private:
     friend class TField;

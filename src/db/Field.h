@@ -39,7 +39,6 @@ public:
     void SetDataSet(TDataSet* dataSet);
     // The result column this field reads, counted from 1; 0 while it is attached to none.
     int FieldNo() const noexcept { return fieldNo_; }
-    void SetFieldNo(int fieldNo) noexcept { fieldNo_ = fieldNo; }
 
     bool IsNull() const { return CurrentValue().IsNull(); }
     virtual std::string AsString() const = 0;

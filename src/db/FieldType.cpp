@@ -67,14 +67,6 @@ std::optional<TFieldType> FieldTypeFromIdentifier(std::string_view identifier) n
     return std::nullopt;
 }
 
-std::string_view ParamTypeIdentifier(TParamType type) noexcept
-{
-    for (const auto& [value, identifier] : paramTypes)
-        if (value == type)
-            return identifier;
-    return paramTypes.front().second;
-}
-
 std::optional<TParamType> ParamTypeFromIdentifier(std::string_view identifier) noexcept
 {
     for (const auto& [value, name] : paramTypes)

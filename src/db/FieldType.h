@@ -32,5 +32,4 @@ std::string_view FieldTypeName(TFieldType type) noexcept;
 // The identifiers as a stored definition spells them ("ftInteger", "ptUnknown").
 std::string_view FieldTypeIdentifier(TFieldType type) noexcept;
 std::optional<TFieldType> FieldTypeFromIdentifier(std::string_view identifier) noexcept;
-std::string_view ParamTypeIdentifier(TParamType type) noexcept;
 std::optional<TParamType> ParamTypeFromIdentifier(std::string_view identifier) noexcept;

@@ -53,7 +53,6 @@ public:
     void SetIdleTimer(int milliseconds) noexcept { idleTimer_ = milliseconds; }
     const std::vector<std::string>& TraceFlags() const noexcept { return traceFlags_; }
     bool AllowStreamedConnected() const noexcept { return allowStreamedConnected_; }
-    void SetAllowStreamedConnected(bool allow) noexcept { allowStreamedConnected_ = allow; }
     TIBTransaction* DefaultTransaction() const noexcept { return defaultTransaction_; }
     void SetDefaultTransaction(TIBTransaction* transaction);
 

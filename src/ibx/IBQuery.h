@@ -55,7 +55,6 @@ public:
     // At least one row.
     void SetBufferChunks(int rows) noexcept;
     bool ParamCheck() const noexcept { return paramCheck_; }
-    void SetParamCheck(bool check) noexcept { paramCheck_ = check; }
     bool UniDirectional() const noexcept { return false; }
 
     bool Prepared() const noexcept { return statement_.Prepared(); }

@@ -24,7 +24,6 @@ public:
     void Drop();
     void DropQuietly() noexcept;
 
-    bool Allocated() const noexcept { return handle_ != 0; }
     isc_stmt_handle* Handle() noexcept { return &handle_; }
 
 private:

@@ -42,7 +42,6 @@ public:
     TAutoStopAction AutoStopAction() const noexcept { return autoStopAction_; }
     void SetAutoStopAction(TAutoStopAction action) noexcept { autoStopAction_ = action; }
     TTransactionAction DefaultAction() const noexcept { return defaultAction_; }
-    void SetDefaultAction(TTransactionAction action) noexcept { defaultAction_ = action; }
     int IdleTimer() const noexcept { return idleTimer_; }
     void SetIdleTimer(int milliseconds) noexcept { idleTimer_ = milliseconds; }
 

@@ -20,9 +20,6 @@ public:
     // The address in the code that constructed the error: the raising code.
     const void* RaiseAddress() const noexcept { return raiseAddress_; }
 
-protected:
-    void SetMessage(std::string message) { message_ = std::move(message); }
-
 private:
     std::string message_;
     const void* raiseAddress_ = nullptr;

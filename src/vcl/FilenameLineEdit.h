@@ -13,7 +13,6 @@ class FilenameLineEdit : public QLineEdit {
 public:
     FilenameLineEdit();
 
-    QToolButton* BrowseButton() const noexcept { return button_; }
     void SetButtonWidth(int width);
     void SetClickKey(const QKeySequence& key) { clickKey_ = key; }
     // What the button and the click key do; empty once the box is going.

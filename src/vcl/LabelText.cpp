@@ -103,8 +103,3 @@ void LabelTextLayout::Draw(QPainter& painter, const QRect& box, Qt::Alignment al
         top += lineHeight_;
     }
 }
-
-QSize MeasureLabelText(const QString& text, const QFont& font)
-{
-    return LabelTextLayout(text, font).Size();
-}

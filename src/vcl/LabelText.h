@@ -39,6 +39,3 @@ private:
     int lineHeight_;
     QSize size_;
 };
-
-// The size of the text in the font; an empty text measures as one blank.
-QSize MeasureLabelText(const QString& text, const QFont& font);

@@ -44,12 +44,6 @@ int TWinControl::ControlCount() const noexcept
     return static_cast<int>(controls_.size() + windowed_.size());
 }
 
-TControl* TWinControl::Controls(int index) const
-{
-    const auto i = static_cast<size_t>(index);
-    return i < controls_.size() ? controls_.at(i) : windowed_.at(i - controls_.size());
-}
-
 TControl* TWinControl::FirstWindowedControl() const noexcept
 {
     return windowed_.empty() ? nullptr : windowed_.front();

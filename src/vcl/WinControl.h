@@ -17,7 +17,6 @@ public:
 
     // The controls placed on this one: the non-windowed ones first, then the windowed.
     int ControlCount() const noexcept;
-    TControl* Controls(int index) const;
     TControl* FirstWindowedControl() const noexcept;
 
     int TabOrder() const noexcept { return tabOrder_; }

@@ -1,13 +1,13 @@
 // The main window as its stored definition builds it: layout, texts, fonts, keyboard,
 // the value labels and bar as a run uses them, and the order in which it is freed.
 
-#include "LabelText.h"
 #include "QtPrinters.h"
 #include "TestComponents.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProgressBar>
 #include <QtTest/QTest>
@@ -105,7 +105,7 @@ TEST_F(Form1Test, EveryControlStandsWhereTheDefinitionPutsItWithItsTextAndFont)
         EXPECT_EQ(TextOf(control), QString::fromUtf8(c.text)) << c.name;
         QRect expected(c.left, c.top, c.width, c.height);
         if (c.width == 0)
-            expected.setWidth(MeasureLabelText(QString::fromUtf8(c.text), control->Font()).width());
+            expected.setWidth(QFontMetrics(control->Font()).horizontalAdvance(QString::fromUtf8(c.text)));
         if (QString(c.name) == "lbNumero")
             expected.moveLeft(109 - expected.width());
         EXPECT_EQ(control->Widget()->geometry(), expected) << c.name;

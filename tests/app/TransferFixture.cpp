@@ -1,11 +1,10 @@
 #include "TransferFixture.h"
 
 #include "Application.h"
+#include "LoginSettings.h"
 #include "ModalAnswer.h"
 #include "TestServer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -14,15 +13,7 @@
 
 TransferFixture::TransferFixture() : previousConfigHome_(qgetenv("XDG_CONFIG_HOME"))
 {
-    const TestServer& server = TestServer::Get();
-    const QString folder = configDir_.path() + "/Transfere";
-    QDir().mkpath(folder);
-    QFile settings(folder + "/Transfere.ini");
-    if (!settings.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write the test's log-in settings");
-    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    settings.write(("user_name=" + server.user + "\npassword=" + server.password + "\n").c_str());
-    settings.close();
+    WriteLoginSettings(configDir_.path());
     qputenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit());
 
     holder_ = std::make_unique<TComponent>(nullptr);

@@ -1,10 +1,9 @@
 #include "LaunchedProgram.h"
 
-#include "TestServer.h"
+#include "LoginSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 LaunchedProgram::LaunchedProgram(const VirtualDesktop& desktop, const QString& path, const QStringList& wrapper)
 {
@@ -42,22 +41,12 @@ bool LaunchedProgram::PrepareHome()
     if (!QDir().mkdir(runtime) || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
 
-    const TestServer& server = TestServer::Get();
-    const QString folder = home_.path() + "/config/Transfere";
-    const QString file = folder + "/Transfere.ini";
-    if (!QDir().mkpath(folder))
+    try {
+        WriteLoginSettings(home_.path() + "/config");
+    } catch (const std::exception&) {
         return false;
-    // Owner-only before the password goes in: the program refuses the file otherwise.
-    QFile empty(file);
-    if (!empty.open(QIODevice::WriteOnly) || !empty.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    empty.close();
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue("user_name", QString::fromStdString(server.user));
-    settings.setValue("password", QString::fromStdString(server.password));
-    settings.sync();
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
-    return settings.status() == QSettings::NoError && !(QFile::permissions(file) & others);
+    }
+    return true;
 }
 
 bool LaunchedProgram::WaitForEnd(int timeoutMs)

@@ -137,8 +137,11 @@ void TempDatabase::Exec(const std::string& sql)
         isc_rollback_transaction(ignored, &tr);
         CheckStatus(status, sql);
     }
-    isc_commit_transaction(status, &tr);
-    CheckStatus(status, "commit after " + sql);
+    if (isc_commit_transaction(status, &tr) != 0) {
+        ISC_STATUS_ARRAY ignored{};
+        isc_rollback_transaction(ignored, &tr);
+        CheckStatus(status, "commit after " + sql);
+    }
 }
 
 void TempDatabase::ExecAll(const std::vector<std::string>& statements)
@@ -236,12 +239,19 @@ std::vector<Row> TempDatabase::Query(const std::string& sql)
                 unsigned short got = 0;
                 while (true) {
                     ISC_STATUS r = isc_get_segment(status, &blob, &got, sizeof segment, segment);
-                    if (r == 0 || r == isc_segment)
+                    if (r == 0 || r == isc_segment) {
                         content.append(segment, got);
-                    else
-                        break;
+                        continue;
+                    }
+                    if (r != isc_segstr_eof) {
+                        ISC_STATUS_ARRAY ignored{};
+                        isc_close_blob(ignored, &blob);
+                        CheckStatus(status, "read blob");
+                    }
+                    break;
                 }
                 isc_close_blob(status, &blob);
+                CheckStatus(status, "close blob");
                 row.emplace_back(content);
                 break;
             }

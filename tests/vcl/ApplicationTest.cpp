@@ -215,10 +215,10 @@ TEST_F(ApplicationTest, ProcessMessagesShowsErrorsOfWhatItHandlesAndReturnsWitho
                                                                                               : Qt::NoButton,
                                                             Qt::NoModifier));
     ModalAnswer answer([](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
-    EXPECT_NO_THROW(application->ProcessMessages());
+    application->ProcessMessages();
     EXPECT_TRUE(answer.Answered());
     // Nothing is pending now: a call that waited would not come back.
-    EXPECT_NO_THROW(application->ProcessMessages());
+    application->ProcessMessages();
 }
 
 TEST_F(ApplicationTest, ShutDownRunsOnceTheLoopRegisteredIt)

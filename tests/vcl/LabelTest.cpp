@@ -22,6 +22,11 @@ QFont WindowFont(bool bold = false)
     return font;
 }
 
+QSize TextSize(const QString& text, const QFont& font)
+{
+    return LabelTextLayout(text, font).Size();
+}
+
 class LabelTest : public testing::Test {
 protected:
     LabelTest() { form.SetFont(WindowFont()); }
@@ -45,23 +50,23 @@ TEST_F(LabelTest, MeasuresTextAsOneBlockBrokenOnlyAtLineBreaks)
 {
     const int lineHeight = metrics.height();
     EXPECT_EQ(lineHeight, 13);  // the design's text height
-    EXPECT_EQ(MeasureLabelText("", WindowFont()), QSize(metrics.horizontalAdvance(' '), lineHeight));
-    EXPECT_EQ(MeasureLabelText("one\r\ntwo\nthree\rfour", WindowFont()).height(), 4 * lineHeight);
-    EXPECT_EQ(MeasureLabelText("one\r\nlonger line", WindowFont()).width(), metrics.horizontalAdvance("longer line"));
-    EXPECT_EQ(MeasureLabelText("trailing  ", WindowFont()).width(), metrics.horizontalAdvance("trailing  "));
+    EXPECT_EQ(TextSize("", WindowFont()), QSize(metrics.horizontalAdvance(' '), lineHeight));
+    EXPECT_EQ(TextSize("one\r\ntwo\nthree\rfour", WindowFont()).height(), 4 * lineHeight);
+    EXPECT_EQ(TextSize("one\r\nlonger line", WindowFont()).width(), metrics.horizontalAdvance("longer line"));
+    EXPECT_EQ(TextSize("trailing  ", WindowFont()).width(), metrics.horizontalAdvance("trailing  "));
 }
 
 TEST_F(LabelTest, ExpandsTabsToEveryEightAverageCharacterWidths)
 {
     const int tabStop = 8 * metrics.averageCharWidth();
-    EXPECT_EQ(MeasureLabelText("a\tb", WindowFont()).width(), tabStop + metrics.horizontalAdvance('b'));
-    EXPECT_EQ(MeasureLabelText("a\t\tb", WindowFont()).width(), 2 * tabStop + metrics.horizontalAdvance('b'));
+    EXPECT_EQ(TextSize("a\tb", WindowFont()).width(), tabStop + metrics.horizontalAdvance('b'));
+    EXPECT_EQ(TextSize("a\t\tb", WindowFont()).width(), 2 * tabStop + metrics.horizontalAdvance('b'));
 }
 
 TEST_F(LabelTest, TakesAmpersandAsMnemonicAndDoubleAmpersandAsOne)
 {
-    EXPECT_EQ(MeasureLabelText("&Arquivo", WindowFont()).width(), metrics.horizontalAdvance("Arquivo"));
-    EXPECT_EQ(MeasureLabelText("A&&B", WindowFont()).width(), metrics.horizontalAdvance("A&B"));
+    EXPECT_EQ(TextSize("&Arquivo", WindowFont()).width(), metrics.horizontalAdvance("Arquivo"));
+    EXPECT_EQ(TextSize("A&&B", WindowFont()).width(), metrics.horizontalAdvance("A&B"));
 
     TLabel* plain = NewLabel(0, 0, 0, 0);
     TLabel* mnemonic = NewLabel(0, 20, 0, 0);
@@ -85,7 +90,7 @@ TEST_F(LabelTest, AutoSizeKeepsTheLeftEdgeOrTheRightEdgeWhenRightAligned)
     for (const char* text : {"0", "123", "1234567", ""}) {
         left->SetCaption(text);
         right->SetCaption(text);
-        const QSize size = MeasureLabelText(text, WindowFont());
+        const QSize size = TextSize(text, WindowFont());
         EXPECT_EQ(left->Widget()->geometry(), QRect(QPoint(10, 16), size)) << text;
         EXPECT_EQ(right->Widget()->geometry(), QRect(QPoint(109 - size.width(), 16), size)) << text;
     }
