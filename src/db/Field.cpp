@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DatabaseError.h"
 #include "IntegerText.h"
+#include "StoredValues.h"
 
 #include <QJsonValue>
 
@@ -62,9 +63,8 @@ void TField::ReadProperty(const QString& property, const QJsonValue& value)
 
 void TField::ResolveLink(const QString& property, TComponent* target)
 {
-    auto* dataSet = dynamic_cast<TDataSet*>(target);
-    if (property == u"DataSet" && dataSet)
-        SetDataSet(dataSet);
+    if (property == u"DataSet")
+        SetDataSet(LinkedComponent<TDataSet>(*this, property, target));
     else
         TComponent::ResolveLink(property, target);
 }

@@ -146,8 +146,5 @@ void TIBDatabase::ResolveLink(const QString& property, TComponent* target)
 {
     if (property != QLatin1String("DefaultTransaction"))
         return TComponent::ResolveLink(property, target);
-    auto* transaction = dynamic_cast<TIBTransaction*>(target);
-    if (target && !transaction)
-        InvalidPropertyValue(*this, property);
-    SetDefaultTransaction(transaction);
+    SetDefaultTransaction(LinkedComponent<TIBTransaction>(*this, property, target));
 }

@@ -236,17 +236,10 @@ void TIBQuery::ReadProperty(const QString& property, const QJsonValue& value)
 
 void TIBQuery::ResolveLink(const QString& property, TComponent* target)
 {
-    if (property == QLatin1String("Database")) {
-        auto* database = dynamic_cast<TIBDatabase*>(target);
-        if (target && !database)
-            InvalidPropertyValue(*this, property);
-        SetDatabase(database);
-    } else if (property == QLatin1String("Transaction")) {
-        auto* transaction = dynamic_cast<TIBTransaction*>(target);
-        if (target && !transaction)
-            InvalidPropertyValue(*this, property);
-        SetTransaction(transaction);
-    } else {
+    if (property == QLatin1String("Database"))
+        SetDatabase(LinkedComponent<TIBDatabase>(*this, property, target));
+    else if (property == QLatin1String("Transaction"))
+        SetTransaction(LinkedComponent<TIBTransaction>(*this, property, target));
+    else
         TDataSet::ResolveLink(property, target);
-    }
 }

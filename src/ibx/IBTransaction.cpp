@@ -164,10 +164,7 @@ void TIBTransaction::ResolveLink(const QString& property, TComponent* target)
 {
     if (property != QLatin1String("DefaultDatabase"))
         return TComponent::ResolveLink(property, target);
-    auto* database = dynamic_cast<TIBDatabase*>(target);
-    if (target && !database)
-        InvalidPropertyValue(*this, property);
-    SetDefaultDatabase(database);
+    SetDefaultDatabase(LinkedComponent<TIBDatabase>(*this, property, target));
 }
 
 void TIBTransaction::Loaded()

@@ -24,3 +24,14 @@ std::vector<std::string> LinesProperty(const TComponent& component, const QStrin
 // One of the names, given as a string; gives its index.
 int ChoiceProperty(const TComponent& component, const QString& property, const QJsonValue& value,
                    const std::vector<const char*>& names);
+
+// The component that a link names, as the class that the setting needs; a component of
+// another class fails with the reader's error. A link to nothing gives null.
+template <class Target>
+Target* LinkedComponent(const TComponent& component, const QString& property, TComponent* target)
+{
+    auto* linked = dynamic_cast<Target*>(target);
+    if (target && !linked)
+        InvalidPropertyValue(component, property);
+    return linked;
+}
