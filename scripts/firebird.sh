@@ -13,8 +13,15 @@ dbdir=/tmp/transfere-db
 user=TRANSFERE
 other_user=TRANSFERE_OTHER
 
+# The address that the server listens on and that the tests and the demo connect to. A
+# name such as localhost would not do: where it stands for ::1 as well (as on a standard
+# Debian), the server binds ::1 alone.
+host=127.0.0.1
+port=3050
+conf=/etc/firebird/3.0/firebird.conf
+
 server_listening() {
-  (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null
+  (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null
 }
 
 # The server keeps its lock files here; it is a tmpfs entry that a fresh boot lacks.
@@ -23,15 +30,24 @@ install -d -o firebird -g firebird -m 0770 /tmp/firebird
 install -d -o firebird -g firebird -m 0770 "$dbdir"
 
 if ! server_listening; then
-  # The packaged configuration binds the server to localhost only.
-  grep -Eq '^\s*RemoteBindAddress\s*=\s*localhost' /etc/firebird/3.0/firebird.conf ||
-    echo 'RemoteBindAddress = localhost' >>/etc/firebird/3.0/firebird.conf
+  if grep -Eq '^\s*RemoteBindAddress\s*=' "$conf"; then
+    sed -i -E "s/^\s*RemoteBindAddress\s*=.*/RemoteBindAddress = $host/" "$conf"
+  else
+    echo "RemoteBindAddress = $host" >>"$conf"
+  fi
+  # A server that is up already (the package's service) listens elsewhere: it has to
+  # start again to take the address.
+  if command -v systemctl >/dev/null && systemctl is-active --quiet firebird3.0 2>/dev/null; then
+    systemctl stop firebird3.0
+  fi
+  start-stop-daemon --stop --quiet --oknodo --retry 10 --exec /usr/sbin/fbguard
+  start-stop-daemon --stop --quiet --oknodo --retry 15 --exec /usr/sbin/firebird
   runuser -u firebird -- /usr/sbin/fbguard -daemon -forever
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     server_listening && break
     sleep 0.1
   done
-  server_listening || { echo "The Firebird server did not start listening on 127.0.0.1:3050" >&2; exit 1; }
+  server_listening || { echo "The Firebird server did not start listening on $host:$port" >&2; exit 1; }
 fi
 
 mkdir -p "$root/.local"
@@ -49,7 +65,7 @@ fi
 . /etc/firebird/3.0/SYSDBA.password
 admin_db="$dbdir/admin-$$.fdb"
 isql-fb -q >/dev/null <<SQL
-create database 'localhost:$admin_db' user 'SYSDBA' password '$ISC_PASSWORD';
+create database '$host:$admin_db' user 'SYSDBA' password '$ISC_PASSWORD';
 create or alter user $user password '$password' using plugin Srp;
 grant create database to user $user;
 create or alter user $other_user password '$password' using plugin Srp;
@@ -59,10 +75,10 @@ SQL
 
 umask 077
 cat >"$envfile" <<ENV
-TRANSFERE_TEST_HOST=localhost
+TRANSFERE_TEST_HOST=$host
 TRANSFERE_TEST_USER=$user
 TRANSFERE_TEST_PASSWORD=$password
 TRANSFERE_TEST_DBDIR=$dbdir
 TRANSFERE_TEST_OTHER_USER=$other_user
 ENV
-echo "Firebird server ready on localhost:3050 (log-in in .local/firebird.env)"
+echo "Firebird server ready on $host:$port (log-in in .local/firebird.env)"
