@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libqt6test6 fonts-dejavu-core
   libgtest-dev googletest
   firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
-  xvfb openbox xdotool x11-utils imagemagick dbus dbus-daemon at-spi2-core
+  libxcb1-dev
+  xvfb openbox xdotool wmctrl x11-utils imagemagick dbus dbus-daemon at-spi2-core
 )
 
 missing=()

@@ -2,9 +2,9 @@
 #include "Program.h"
 #include "Unit1.h"
 
-int main(int argc, char* argv[])
+int main()
 {
-    TProgram program(argc, argv);
+    TProgram program;
     return program.Run([] {
         Application->Initialize();
         Application->CreateForm(Form1);

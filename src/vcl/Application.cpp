@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QWidget>
 
 TApplication* Application = nullptr;
@@ -27,7 +26,7 @@ QEvent::Type QuitRequest()
 
 TApplication::TApplication()
     : TComponent(nullptr),
-      title_(ApplicationTitleFromPath(QFile::decodeName(QByteArray::fromStdString(ProgramFilePath())))),
+      title_(RunningProgramTitle()),
       previous_(Application)
 {
     // The desktop names the program by it; window captions stay as the forms set them.

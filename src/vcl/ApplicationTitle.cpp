@@ -1,5 +1,9 @@
 #include "ApplicationTitle.h"
 
+#include "Platform.h"
+
+#include <QFile>
+
 QString ApplicationTitleFromPath(const QString& programPath, const QLocale& locale)
 {
     QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -11,4 +15,9 @@ QString ApplicationTitleFromPath(const QString& programPath, const QLocale& loca
     // A character outside the basic plane takes two code units; keep both as they are.
     const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
     return name.left(first) + locale.toLower(name.mid(first));
+}
+
+QString RunningProgramTitle()
+{
+    return ApplicationTitleFromPath(QFile::decodeName(QByteArray::fromStdString(ProgramFilePath())));
 }

@@ -7,3 +7,6 @@
 #include <QString>
 
 QString ApplicationTitleFromPath(const QString& programPath, const QLocale& locale = QLocale::system());
+
+// The title of the running program.
+QString RunningProgramTitle();

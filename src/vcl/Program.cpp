@@ -1,17 +1,29 @@
 #include "Program.h"
 
 #include "Application.h"
+#include "ApplicationTitle.h"
+#include "PlatformDisplay.h"
 #include "StartupError.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-TProgram::TProgram(int& argc, char** argv)
-    : platform_(std::make_unique<QApplication>(argc, argv)), application_(std::make_unique<TApplication>())
+// Qt names a window whose caption is empty after the program, so the name that it gets is
+// the application title: an empty title leaves such a caption empty.
+TProgram::TProgram()
+    : programName_(RunningProgramTitle().toLocal8Bit()),
+      qtArguments_{programName_.data(), nullptr},
+      platform_(std::make_unique<QApplication>(qtArgumentCount_, qtArguments_)),
+      application_(std::make_unique<TApplication>())
 {
+    EndAtOnceWhenTheDisplayIsLost();
+    closeSignals_.Watch([] { Application->Terminate(); });
 }
 
-TProgram::~TProgram() = default;
+TProgram::~TProgram()
+{
+    closeSignals_.StopWatching();
+}
 
 int TProgram::Run(const std::function<void()>& mainBlock)
 {

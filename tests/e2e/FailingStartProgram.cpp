@@ -24,9 +24,9 @@ TFailingForm* Form1 = nullptr;
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int main()
 {
-    TProgram program(argc, argv);
+    TProgram program;
     return program.Run([] {
         Application->Initialize();
         Application->CreateForm(Form1);
