@@ -46,7 +46,7 @@ void TForm::SetClientSize(int width, int height)
 
 void TForm::FixSize()
 {
-    window_->setFixedSize(clientWidth_, clientHeight_);
+    window_->KeepNormalSize(QSize(clientWidth_, clientHeight_));
 }
 
 void TForm::ApplyBounds()

@@ -9,7 +9,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -83,8 +87,11 @@ TEST_F(Form1Test, WindowIsForm1WithAFixedClientAreaAtItsDesignedPlace)
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(window->windowTitle(), "Form1");
     EXPECT_EQ(window->size(), QSize(488, 282));
+    // Not pinned for the window manager, which offers maximising only to a window that it
+    // may resize; the window itself keeps its size (below).
     EXPECT_EQ(window->minimumSize(), QSize(488, 282));
-    EXPECT_EQ(window->maximumSize(), QSize(488, 282));
+    EXPECT_GT(window->maximumSize().width(), 488);
+    EXPECT_GT(window->maximumSize().height(), 282);
     EXPECT_EQ(window->pos(), QPoint(1, 116));
     const Qt::WindowFlags flags = window->windowFlags();
     for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
@@ -201,17 +208,23 @@ TEST_F(Form1Test, BarTakesACountOfZeroAndHoldsPositionsPastTheCount)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
-TEST_F(Form1Test, MaximisingMovesNoControl)
+TEST_F(Form1Test, MaximisingMovesNoControlAndTheNormalWindowKeepsItsSize)
 {
     Show();
     std::vector<QRect> before;
     for (int i = 0; i < ControlCount(); ++i)
         before.push_back(static_cast<TControl*>(form->Components(i))->Widget()->geometry());
-    form->Widget()->setWindowState(Qt::WindowMaximized);
-    QTest::qWait(50);
+    QWidget* window = form->Widget();
+    window->setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() > 488 && window->height() > 282; }));
     for (int i = 0; i < ControlCount(); ++i)
         EXPECT_EQ(static_cast<TControl*>(form->Components(i))->Widget()->geometry(), before[static_cast<size_t>(i)])
             << form->Components(i)->Name().toStdString();
+
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(600, 400);  // as a border dragged outward
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(488, 282); }))
+        << window->width() << "x" << window->height();
 }
 
 TEST(Form1Freeing, FreesWindowedControlsNewestFirstThenTheLabelsNewestFirst)
@@ -228,13 +241,102 @@ TEST(Form1Freeing, FreesWindowedControlsNewestFirstThenTheLabelsNewestFirst)
                               "free lbGravados", "free lbLidos", "free Label5", "free Label2", "free Label1"}));
 }
 
-TEST_F(Form1Test, Screenshot)
+QFont WindowFont(bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+// A caption as it must look: its text in the window font, from the top left corner of its
+// box, over the face colour.
+QImage DrawnCaption(const QString& text, bool bold, const QSize& box)
+{
+    const QPalette palette = QApplication::palette();
+    QImage image(box, QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(WindowFont(bold));
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QRect(QPoint(), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    return image;
+}
+
+// A control of Qt's own with the settings of the designed one, as it shows without focus.
+QImage Drawn(QWidget& widget, const QSize& size)
+{
+    widget.setFont(WindowFont(false));
+    widget.resize(size);
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct CaptionCase {
+    const char* text;
+    int left;   // in the window; for the right-aligned number its right edge
+    int top;
+    int width;  // 0: as wide as the text
+    int height;
+    bool bold;
+    bool rightAligned = false;
+};
+
+// The places of the designed table; the group's labels lie at (8, 166) of the window.
+const CaptionCase kCaptions[] = {
+    {"Servidor", 9, 5, 0, 13, false},
+    {"Banco Origem", 9, 46, 0, 13, false},
+    {"Banco Destino", 9, 94, 0, 13, false},
+    {"Lidos: 0", 8, 236, 105, 13, false},
+    {"Gravados: 0", 129, 236, 136, 13, false},
+    {"Processo", 17, 166, 0, 13, false},  // the group's own caption
+    {"Nosso Número", 18, 182, 0, 13, true},
+    {"Decrição", 20, 198, 0, 13, true},
+    {"Decrição", 110, 198, 347, 25, true},
+    {"0", 117, 182, 0, 13, true, true},
+};
+
+TEST_F(Form1Test, ScreenshotShowsEveryCaptionBoxButtonBarAndFrameWhereTheyBelong)
 {
     Show();
-    const QImage picture = form->Widget()->grab().toImage();
-    EXPECT_EQ(picture.size(), QSize(488, 282));
+    form->Widget()->focusWidget()->clearFocus();  // no focus frame on the button
+    const QImage picture = form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString path = QStringLiteral(SCREENSHOT_DIR "/Form1.png");
     EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    ASSERT_EQ(picture.size(), QSize(488, 282));
+
+    for (const CaptionCase& c : kCaptions) {
+        const QString text = QString::fromUtf8(c.text);
+        const int width = c.width ? c.width : QFontMetrics(WindowFont(c.bold)).horizontalAdvance(text);
+        const int left = c.rightAligned ? c.left - width : c.left;
+        EXPECT_EQ(picture.copy(left, c.top, width, c.height),
+                  DrawnCaption(text, c.bold, QSize(width, c.height)))
+            << c.text << " at " << left << "," << c.top;
+    }
+
+    QPushButton button(QStringLiteral("Processa"));
+    EXPECT_EQ(picture.copy(200, 138, 75, 25), Drawn(button, QSize(75, 25)));
+    QLineEdit server(QStringLiteral("localhost"));
+    EXPECT_EQ(picture.copy(8, 22, 121, 21), Drawn(server, QSize(121, 21)));
+    QProgressBar bar;
+    bar.setTextVisible(false);
+    bar.setValue(0);
+    EXPECT_EQ(picture.copy(8, 253, 465, 17), Drawn(bar, QSize(465, 17))) << "the bar is not empty";
+
+    // The group's frame: a line on each side, its top through the middle of the caption's
+    // line, and the face colour just inside it.
+    const QRgb face = QApplication::palette().color(QPalette::Window).rgb();
+    const QRect frame(8, 166 + 13 / 2, 465, 65 - 13 / 2);
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        if (x < 16 || x > 17 + QFontMetrics(WindowFont(false)).horizontalAdvance("Processo"))
+            EXPECT_NE(picture.pixel(x, frame.top()), face) << "top line at " << x;
+        EXPECT_NE(picture.pixel(x, frame.bottom()), face) << "bottom line at " << x;
+    }
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        EXPECT_NE(picture.pixel(frame.left(), y), face) << "left line at " << y;
+        EXPECT_NE(picture.pixel(frame.right(), y), face) << "right line at " << y;
+    }
+    EXPECT_EQ(picture.pixel(frame.left() + 2, frame.top() + 2), face);
+    EXPECT_EQ(picture.pixel(frame.right() - 2, frame.bottom() - 2), face);
 }
 
 }  // namespace
