@@ -2,6 +2,7 @@
 
 #include "Application.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -30,6 +31,7 @@ QPixmap OpenFolderPicture()
 
 FilenameLineEdit::FilenameLineEdit() : button_(new QToolButton(this))
 {
+    setAcceptDrops(false);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     button_->setIcon(QIcon(OpenFolderPicture()));
@@ -51,6 +53,21 @@ void FilenameLineEdit::RequestBrowse()
 {
     if (onBrowse_)
         CallGuarded(onBrowse_);
+}
+
+void FilenameLineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void FilenameLineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void FilenameLineEdit::dropEvent(QDropEvent* event)
+{
+    event->ignore();
 }
 
 void FilenameLineEdit::keyPressEvent(QKeyEvent* event)

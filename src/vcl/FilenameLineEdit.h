@@ -19,6 +19,10 @@ public:
     void SetOnBrowse(std::function<void()> onBrowse) { onBrowse_ = std::move(onBrowse); }
 
 protected:
+    // The box takes no drop, of files or of text.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

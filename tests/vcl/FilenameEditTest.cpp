@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonValue>
@@ -223,6 +226,27 @@ TEST_F(FilenameEditTest, BrowseButtonFillsTheRightEndInsideTheBorder)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(form.Widget()->focusWidget(), box);
+}
+
+TEST_F(FilenameEditTest, TakesNoDropOfTextOrOfFiles)
+{
+    edit->SetText("typed.fdb");
+    QWidget* box = edit->Widget();
+    EXPECT_FALSE(box->acceptDrops());
+    QMimeData text;
+    text.setText("dropped.fdb");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(plainPath)});
+    for (const QMimeData* data : {&text, &files}) {
+        const QPoint point = box->rect().center();
+        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        EXPECT_FALSE(enter.isAccepted()) << data->formats().join(' ').toStdString();
+        QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        EXPECT_FALSE(drop.isAccepted()) << data->formats().join(' ').toStdString();
+        EXPECT_EQ(edit->Text(), "typed.fdb");
+    }
 }
 
 }  // namespace
