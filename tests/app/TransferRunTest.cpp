@@ -175,7 +175,7 @@ TEST_F(TransferRun, AnErrorOfARunClickedInTheWindowIsShownInTheErrorBoxAndTheWin
             text = box->text();
             caption = box->windowTitle();
             EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            EXPECT_FALSE(Form().Widget()->isEnabled());
+            EXPECT_TRUE(Form().Widget()->isEnabled());  // blocked by the box, drawn as before
             box->close();
         });
         QTimer::singleShot(0, [&] { Form().Button1->Click(); });

@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "QtPrinters.h"
@@ -58,6 +60,18 @@ protected:
     }
 
     void Click(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
+    // A click as the window system delivers one: to the window, which passes it on unless
+    // a modal window blocks it.
+    void ClickThroughTheWindow(TButton* button)
+    {
+        QWindow* window = form->Widget()->windowHandle();
+        const QPointF point = button->Widget()->mapTo(form->Widget(), QPointF(button->Widget()->rect().center()));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, window->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
 
     std::unique_ptr<TApplication> application;
     TMainForm* form = nullptr;
@@ -132,11 +146,13 @@ TEST_F(ApplicationTest, ErrorInAClickHandlerIsShownAndTheLoopGoesOn)
         if (++clicks == 1)
             throw EConvertError("'12a' is not a valid integer value");
     };
-    bool disabledWhileShown = true;
+    bool lookKeptWhileShown = false;
+    int clicksWhileShown = -1;
     bool usableAfter = false;
     std::unique_ptr<ModalAnswer> answer;
     QTimer::singleShot(0, [&] {
         form->B1->Widget()->setFocus();
+        const QImage edit = form->E1->Widget()->grab().toImage();
         answer = std::make_unique<ModalAnswer>([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_TRUE(box);
@@ -144,19 +160,25 @@ TEST_F(ApplicationTest, ErrorInAClickHandlerIsShownAndTheLoopGoesOn)
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
             EXPECT_EQ(box->windowTitle(), application->Title());
             EXPECT_EQ(box->text(), "'12a' is not a valid integer value.");
-            disabledWhileShown = !form->Widget()->isEnabled();
+            // The main window is drawn as before, and takes no click.
+            lookKeptWhileShown = form->Widget()->isEnabled() && form->B1->Widget()->isEnabled() &&
+                                 form->E1->Widget()->grab().toImage() == edit;
+            const int before = clicks;
+            ClickThroughTheWindow(form->B1);
+            clicksWhileShown = clicks - before;
             box->button(QMessageBox::Ok)->click();
         });
         Click(form->B1);  // returns once the box is closed
         usableAfter = form->Widget()->isEnabled() && form->Widget()->focusWidget() == form->B1->Widget();
         QTimer::singleShot(0, [&] {
-            Click(form->B1);
+            ClickThroughTheWindow(form->B1);
             form->Widget()->close();
         });
     });
     application->Run();
     EXPECT_TRUE(answer && answer->Answered());
-    EXPECT_TRUE(disabledWhileShown);
+    EXPECT_TRUE(lookKeptWhileShown);
+    EXPECT_EQ(clicksWhileShown, 0);
     EXPECT_TRUE(usableAfter);
     EXPECT_EQ(clicks, 2);
 }
