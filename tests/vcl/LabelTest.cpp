@@ -2,7 +2,6 @@
 
 #include "Form.h"
 #include "Label.h"
-#include "LabelText.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -20,11 +19,6 @@ QFont WindowFont(bool bold = false)
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
-}
-
-QSize TextSize(const QString& text, const QFont& font)
-{
-    return LabelTextLayout(text, font).Size();
 }
 
 class LabelTest : public testing::Test {
@@ -50,28 +44,41 @@ TEST_F(LabelTest, MeasuresTextAsOneBlockBrokenOnlyAtLineBreaks)
 {
     const int lineHeight = metrics.height();
     EXPECT_EQ(lineHeight, 13);  // the design's text height
-    EXPECT_EQ(TextSize("", WindowFont()), QSize(metrics.horizontalAdvance(' '), lineHeight));
-    EXPECT_EQ(TextSize("one\r\ntwo\nthree\rfour", WindowFont()).height(), 4 * lineHeight);
-    EXPECT_EQ(TextSize("one\r\nlonger line", WindowFont()).width(), metrics.horizontalAdvance("longer line"));
-    EXPECT_EQ(TextSize("trailing  ", WindowFont()).width(), metrics.horizontalAdvance("trailing  "));
+    TLabel* label = NewLabel(0, 0, 0, 0);
+    const struct {
+        const char* text;
+        QSize size;
+    } cases[] = {
+        {"one\r\ntwo\nthree\rfour", QSize(metrics.horizontalAdvance("three"), 4 * lineHeight)},
+        {"one\r\nlonger line", QSize(metrics.horizontalAdvance("longer line"), 2 * lineHeight)},
+        {"trailing  ", QSize(metrics.horizontalAdvance("trailing  "), lineHeight)},
+        {"", QSize(metrics.horizontalAdvance(' '), lineHeight)},  // measured as one blank
+    };
+    for (const auto& c : cases) {
+        label->SetCaption(c.text);
+        EXPECT_EQ(label->Widget()->size(), c.size) << c.text;
+    }
 }
 
 TEST_F(LabelTest, ExpandsTabsToEveryEightAverageCharacterWidths)
 {
     const int tabStop = 8 * metrics.averageCharWidth();
-    EXPECT_EQ(TextSize("a\tb", WindowFont()).width(), tabStop + metrics.horizontalAdvance('b'));
-    EXPECT_EQ(TextSize("a\t\tb", WindowFont()).width(), 2 * tabStop + metrics.horizontalAdvance('b'));
+    TLabel* label = NewLabel(0, 0, 0, 0);
+    label->SetCaption("a\tb");
+    EXPECT_EQ(label->Width(), tabStop + metrics.horizontalAdvance('b'));
+    label->SetCaption("a\t\tb");
+    EXPECT_EQ(label->Width(), 2 * tabStop + metrics.horizontalAdvance('b'));
 }
 
 TEST_F(LabelTest, TakesAmpersandAsMnemonicAndDoubleAmpersandAsOne)
 {
-    EXPECT_EQ(TextSize("&Arquivo", WindowFont()).width(), metrics.horizontalAdvance("Arquivo"));
-    EXPECT_EQ(TextSize("A&&B", WindowFont()).width(), metrics.horizontalAdvance("A&B"));
-
     TLabel* plain = NewLabel(0, 0, 0, 0);
     TLabel* mnemonic = NewLabel(0, 20, 0, 0);
+    mnemonic->SetCaption("A&&B");
+    EXPECT_EQ(mnemonic->Width(), metrics.horizontalAdvance("A&B"));
     plain->SetCaption("Arquivo");
     mnemonic->SetCaption("&Arquivo");
+    EXPECT_EQ(mnemonic->Width(), metrics.horizontalAdvance("Arquivo"));
     ASSERT_EQ(plain->Width(), mnemonic->Width());
     const QImage withUnderline = Picture(mnemonic);
     const QImage without = Picture(plain);
@@ -90,7 +97,7 @@ TEST_F(LabelTest, AutoSizeKeepsTheLeftEdgeOrTheRightEdgeWhenRightAligned)
     for (const char* text : {"0", "123", "1234567", ""}) {
         left->SetCaption(text);
         right->SetCaption(text);
-        const QSize size = TextSize(text, WindowFont());
+        const QSize size(metrics.horizontalAdvance(*text ? QString(text) : QString(" ")), metrics.height());
         EXPECT_EQ(left->Widget()->geometry(), QRect(QPoint(10, 16), size)) << text;
         EXPECT_EQ(right->Widget()->geometry(), QRect(QPoint(109 - size.width(), 16), size)) << text;
     }
