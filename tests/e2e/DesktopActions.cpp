@@ -1,6 +1,10 @@
 #include "DesktopActions.h"
 
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -56,4 +60,80 @@ QStringList WindowTexts(const VirtualDesktop& desktop, qint64 pid, const QString
 {
     const ToolResult texts = desktop.Run(ACCESSIBLE_TEXTS_PROGRAM, {QString::number(pid), title});
     return Succeeds(texts) ? texts.output.split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+QStringList VisibleWindowsOf(const VirtualDesktop& desktop, qint64 pid)
+{
+    const ToolResult search = desktop.Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+    return search.finished ? search.output.split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+QRect WindowGeometry(const VirtualDesktop& desktop, const QString& window)
+{
+    const ToolResult info =
+        desktop.Run("xwininfo", window == "root" ? QStringList{"-root"} : QStringList{"-id", window});
+    if (!Succeeds(info))
+        return {};
+    const auto value = [&](const char* label) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString(label) + ":\\s+(-?\\d+)").match(info.output);
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+}
+
+QMargins FrameExtents(const VirtualDesktop& desktop, const QString& window)
+{
+    // left, right, top, bottom
+    const QStringList sides = WindowProperty(desktop, window, "_NET_FRAME_EXTENTS").split(", ");
+    if (sides.size() != 4)
+        return {};
+    return QMargins(sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt());
+}
+
+QString WindowProperty(const VirtualDesktop& desktop, const QString& window, const QString& property)
+{
+    const ToolResult result = desktop.Run("xprop", {"-id", window, property});
+    const qsizetype equals = result.output.indexOf(" = ");
+    return Succeeds(result) && equals >= 0 ? result.output.mid(equals + 3).trimmed() : QString();
+}
+
+QImage WindowPicture(const VirtualDesktop& desktop, const QString& window)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/window.png";
+    if (!folder.isValid() || !Succeeds(desktop.Run("import", {"-window", window, path})))
+        return {};
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+bool SetMaximized(const VirtualDesktop& desktop, const QString& window, bool maximized)
+{
+    return Succeeds(desktop.Run("wmctrl", {"-i", "-r", window, "-b",
+                                           QString(maximized ? "add" : "remove") + ",maximized_vert,maximized_horz"}));
+}
+
+bool SetAbove(const VirtualDesktop& desktop, const QString& window, bool above)
+{
+    return Succeeds(desktop.Run("wmctrl", {"-i", "-r", window, "-b", QString(above ? "add" : "remove") + ",above"}));
+}
+
+bool Drag(const VirtualDesktop& desktop, const QPoint& from, const QPoint& to)
+{
+    const QPoint middle = (from + to) / 2;
+    return Succeeds(desktop.Run("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
+                                            "mousedown", "1", "mousemove", QString::number(middle.x()),
+                                            QString::number(middle.y()), "mousemove", QString::number(to.x()),
+                                            QString::number(to.y()), "mouseup", "1"}));
+}
+
+bool Eventually(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }

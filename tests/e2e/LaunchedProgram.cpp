@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 
-LaunchedProgram::LaunchedProgram(const VirtualDesktop& desktop, const QString& path, const QStringList& wrapper)
+#include <csignal>
+
+LaunchedProgram::LaunchedProgram(const VirtualDesktop& desktop, const QString& path, const QStringList& wrapper,
+                                 const QStringList& arguments)
 {
     if (!home_.isValid() || !PrepareHome()) {
         problem_ = "the program's settings and runtime folders could not be made";
@@ -19,9 +22,9 @@ LaunchedProgram::LaunchedProgram(const VirtualDesktop& desktop, const QString& p
     environment.remove("TRANSFERE_TEST_PASSWORD");
     process_.setProcessEnvironment(environment);
     if (wrapper.isEmpty())
-        process_.start(path, {});
+        process_.start(path, arguments);
     else
-        process_.start(wrapper.first(), wrapper.mid(1) << path);
+        process_.start(wrapper.first(), wrapper.mid(1) << path << arguments);
     started_ = process_.waitForStarted(5000);
     if (!started_)
         problem_ = "the program did not start: " + process_.errorString();
@@ -60,6 +63,11 @@ int LaunchedProgram::ExitCode() const
 }
 
 void LaunchedProgram::Kill() { process_.kill(); }
+
+bool LaunchedProgram::Signal(int signal) const
+{
+    return Running() && ::kill(static_cast<pid_t>(Pid()), signal) == 0;
+}
 
 QString LaunchedProgram::ErrorOutput()
 {

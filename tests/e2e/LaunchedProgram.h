@@ -13,8 +13,9 @@
 class LaunchedProgram {
 public:
     // Runs `wrapper` with its arguments followed by the program's path when a wrapper is
-    // given, so that the program runs inside it.
-    LaunchedProgram(const VirtualDesktop& desktop, const QString& path, const QStringList& wrapper = {});
+    // given, so that the program runs inside it; the program gets `arguments`.
+    LaunchedProgram(const VirtualDesktop& desktop, const QString& path, const QStringList& wrapper = {},
+                    const QStringList& arguments = {});
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;
@@ -28,6 +29,8 @@ public:
     bool WaitForEnd(int timeoutMs);
     int ExitCode() const;
     void Kill();
+    // Sends it that signal.
+    bool Signal(int signal) const;
     // What it wrote to standard error so far.
     QString ErrorOutput();
 

@@ -95,4 +95,35 @@ INSTANTIATE_TEST_SUITE_P(Requests, CloseRequestDuringRun, testing::Values(1, 2),
                              return info.param == 1 ? "One" : "TwoActAsOne";
                          });
 
+TEST_F(TransferRun, CloseRequestDuringARunThatFailsWaitsForOkThenEndsWith0WithTheEarlierInsertsCommitted)
+{
+    constexpr int Entries = 3000;
+    constexpr int Refused = 2500;
+    databases.source.ExecAll({GeneralRecords(1, Entries), InterestEntries(1, Entries)});
+    databases.destination.ExecAll({
+        GeneralRecords(1, Entries),
+        "create exception entry_refused 'the destination refuses this entry'",
+        "create trigger refuse_entry for movimento_mes before insert as"
+        " begin if (new.nosso_numero = " + std::to_string(Refused) + ") then exception entry_refused; end",
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(Eventually([&] { return InsertsBy(databases.destination, program->Pid()) > 0; }, 20000));
+    ASSERT_LT(InsertsBy(databases.destination, program->Pid()), Refused - 1) << "the run was at its failure already";
+    ASSERT_TRUE(RequestClose(desktop, window));
+
+    // The error box of the failed insert, under the application title, waits for OK.
+    const QString box = WindowNamed(desktop, "^Transfere$", 60000);
+    ASSERT_FALSE(box.isEmpty()) << "no error box came up: " << program->ErrorOutput().toStdString();
+    const QStringList texts = WindowTexts(desktop, program->Pid(), "Transfere");
+    EXPECT_EQ(texts.filter("the destination refuses this entry").size(), 1) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(program->Running());
+    EXPECT_EQ(databases.DestinationEntryCount(), 0);
+    ASSERT_TRUE(Activate(desktop, box));
+    ASSERT_TRUE(PressKeys(desktop, {"Return"}));
+
+    ASSERT_TRUE(EndsWith(0));
+    EXPECT_EQ(databases.DestinationEntryCount(), Refused - 1);
+}
+
 }  // namespace

@@ -15,11 +15,11 @@ const char* const ClosingText = "Processo concluido com sucesso";
 
 }  // namespace
 
-testing::AssertionResult TransferSession::Start()
+testing::AssertionResult ProgramSession::Start(const QStringList& arguments, const QString& path)
 {
     if (!desktop.Ready())
         return testing::AssertionFailure() << desktop.Problem().toStdString();
-    program = std::make_unique<LaunchedProgram>(desktop, TRANSFERE_PROGRAM);
+    program = std::make_unique<LaunchedProgram>(desktop, path, QStringList(), arguments);
     if (!program->Started())
         return testing::AssertionFailure() << program->Problem().toStdString();
     window = WindowNamed(desktop, "^Form1$");
@@ -72,7 +72,7 @@ testing::AssertionResult TransferSession::RunToItsEnd()
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult TransferSession::EndsWith(int exitCode, int timeoutMs)
+testing::AssertionResult ProgramSession::EndsWith(int exitCode, int timeoutMs)
 {
     if (!program->WaitForEnd(timeoutMs))
         return testing::AssertionFailure() << "the program did not end";

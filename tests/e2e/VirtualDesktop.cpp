@@ -48,7 +48,8 @@ bool VirtualDesktop::Start()
         problem_ = "Xvfb did not start";
         return false;
     }
-    QDeadlineTimer deadline(10000);
+    // Generous: on a loaded machine the three can take a while to come up.
+    QDeadlineTimer deadline(30000);
     const QString number = FirstLine(*server_, deadline);
     if (number.isEmpty()) {
         problem_ = "Xvfb gave no display number";
@@ -87,6 +88,12 @@ bool VirtualDesktop::Start()
     }
     problem_ = "openbox did not take over the display";
     return false;
+}
+
+void VirtualDesktop::KillDisplay()
+{
+    server_->kill();
+    server_->waitForFinished(5000);
 }
 
 QProcessEnvironment VirtualDesktop::Environment() const
