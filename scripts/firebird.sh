@@ -13,11 +13,15 @@ dbdir=/tmp/transfere-db
 user=TRANSFERE
 other_user=TRANSFERE_OTHER
 
-# The address that the server listens on and that the tests and the demo connect to. A
-# name such as localhost would not do: where it stands for ::1 as well (as on a standard
-# Debian), the server binds ::1 alone.
+# The address that the server listens on, and that this script waits on. A name would not
+# do: where localhost stands for ::1 as well (as on a standard Debian), the server binds
+# ::1 alone.
 host=127.0.0.1
 port=3050
+# The name that the tests and the demo connect to, as the main window's server box holds
+# it at start: the client library tries each address of the name in turn, so it reaches
+# the server on 127.0.0.1 also where the name stands for ::1 first.
+client_host=localhost
 conf=/etc/firebird/3.0/firebird.conf
 
 server_listening() {
@@ -75,10 +79,10 @@ SQL
 
 umask 077
 cat >"$envfile" <<ENV
-TRANSFERE_TEST_HOST=$host
+TRANSFERE_TEST_HOST=$client_host
 TRANSFERE_TEST_USER=$user
 TRANSFERE_TEST_PASSWORD=$password
 TRANSFERE_TEST_DBDIR=$dbdir
 TRANSFERE_TEST_OTHER_USER=$other_user
 ENV
-echo "Firebird server ready on $host:$port (log-in in .local/firebird.env)"
+echo "Firebird server ready on $host:$port, reached as $client_host (log-in in .local/firebird.env)"
