@@ -86,13 +86,18 @@ bool VirtualDesktop::Start()
             return true;
         QThread::msleep(100);
     }
-    problem_ = "openbox did not take over the display";
+    problem_ = "openbox did not take over the display " + display_ + " (" +
+               (windowManager_->state() == QProcess::Running ? QString("running") : QString("ended")) +
+               "): " + QString::fromLocal8Bit(windowManager_->readAll());
     return false;
 }
 
 void VirtualDesktop::KillDisplay()
 {
-    server_->kill();
+    // Ended by a signal, as when its session goes; it leaves no lock behind for the next one.
+    server_->terminate();
+    if (!server_->waitForFinished(5000))
+        server_->kill();
     server_->waitForFinished(5000);
 }
 

@@ -28,7 +28,7 @@ public:
     const QString& Problem() const noexcept { return problem_; }
     // The environment of a program that shows its windows on this desktop.
     QProcessEnvironment Environment() const;
-    // Ends the X server at once, as a display that goes away.
+    // Ends the X server, as a display that goes away under its programs.
     void KillDisplay();
     // Runs an X tool on this desktop and waits for it at most that long.
     ToolResult Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
