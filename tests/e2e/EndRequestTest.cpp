@@ -20,19 +20,6 @@ protected:
         databases.source.ExecAll({GeneralRecords(1, entries), InterestEntries(1, entries)});
         databases.destination.Exec(GeneralRecords(1, entries));
     }
-
-    // Starts a run and waits until it has inserted something.
-    testing::AssertionResult RunUnderWay()
-    {
-        if (testing::AssertionResult started = StartRun(); !started)
-            return started;
-        long long inserts = 0;
-        if (!Eventually([&] { return (inserts = InsertsBy(databases.destination, program->Pid())) > 0; }, 20000))
-            return testing::AssertionFailure() << "the run inserted nothing";
-        if (inserts >= Entries)
-            return testing::AssertionFailure() << "the run was over already";
-        return testing::AssertionSuccess();
-    }
 };
 
 struct Request {
@@ -46,7 +33,8 @@ TEST_P(SignalDuringRun, LetsTheRunFinishAndEndsWith0WithEverythingCommitted)
 {
     Fill(Entries);
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(RunUnderWay());
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(InsertingShortOf(Entries));
     ASSERT_TRUE(program->Signal(GetParam().signal));
 
     // The closing message goes by itself: nobody answers it.
@@ -76,7 +64,8 @@ TEST_F(EndRequest, LostDisplayDuringARunEndsAtOnceWith1AndCommitsNothing)
 {
     Fill(Entries);
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(RunUnderWay());
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(InsertingShortOf(Entries));
     const qint64 pid = program->Pid();
     desktop.KillDisplay();
 

@@ -6,7 +6,6 @@
 #include "TransferSession.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 namespace {
 
@@ -79,9 +78,7 @@ TEST_P(CloseRequestDuringRun, LetsTheRunFinishAndEndsWithEverythingCommitted)
     ASSERT_TRUE(Start());
 
     ASSERT_TRUE(StartRun());
-    QThread::msleep(300);
-    ASSERT_TRUE(program->Running());
-    EXPECT_LT(InsertsBy(databases.destination, program->Pid()), Entries) << "the run was over already";
+    ASSERT_TRUE(InsertingShortOf(Entries));
     for (int request = 0; request < GetParam(); ++request)
         ASSERT_TRUE(RequestClose(desktop, window));
 
@@ -108,8 +105,7 @@ TEST_F(TransferRun, CloseRequestDuringARunThatFailsWaitsForOkThenEndsWith0WithTh
     });
     ASSERT_TRUE(Start());
     ASSERT_TRUE(StartRun());
-    ASSERT_TRUE(Eventually([&] { return InsertsBy(databases.destination, program->Pid()) > 0; }, 20000));
-    ASSERT_LT(InsertsBy(databases.destination, program->Pid()), Refused - 1) << "the run was at its failure already";
+    ASSERT_TRUE(InsertingShortOf(Refused - 1));
     ASSERT_TRUE(RequestClose(desktop, window));
 
     // The error box of the failed insert, under the application title, waits for OK.

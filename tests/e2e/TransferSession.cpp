@@ -1,6 +1,7 @@
 #include "TransferSession.h"
 
 #include "DesktopActions.h"
+#include "ServerMonitor.h"
 #include "TestServer.h"
 
 #include <QThread>
@@ -41,6 +42,16 @@ testing::AssertionResult TransferSession::StartRun()
         return testing::AssertionFailure() << "typing into the boxes failed";
     if (!Click(desktop, window, ButtonX, ButtonY))
         return testing::AssertionFailure() << "clicking \"Processa\" failed";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult TransferSession::InsertingShortOf(long long limit)
+{
+    long long inserts = 0;
+    if (!Eventually([&] { return (inserts = InsertsBy(databases.destination, program->Pid())) > 0; }, 20000))
+        return testing::AssertionFailure() << "the run inserted nothing";
+    if (inserts >= limit)
+        return testing::AssertionFailure() << "the run had inserted " << inserts << " already";
     return testing::AssertionSuccess();
 }
 

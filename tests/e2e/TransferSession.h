@@ -30,6 +30,9 @@ class TransferSession : public ProgramSession {
 protected:
     // Types the test server and the two databases into the boxes and presses "Processa".
     testing::AssertionResult StartRun();
+    // Waits until the run has inserted something, and checks that it is still short of
+    // `limit` inserts.
+    testing::AssertionResult InsertingShortOf(long long limit);
     // Waits for the closing message and gives its window.
     testing::AssertionResult WaitForClosingMessage(QString& box, int timeoutMs = 20000);
     // The whole run: started, its closing message shown and dismissed with Return.
