@@ -42,7 +42,7 @@ void TIBDatabase::BeforeDestruction()
         if (!transaction->Active())
             continue;
         try {
-            transaction->EndTransaction(transaction->DefaultAction(), true);
+            transaction->EndForFreeing();
         } catch (...) {
             // A connection that goes reports nothing: its detach ends the rest on the server.
         }

@@ -31,8 +31,8 @@ public:
     // Drops the links of its transactions and queries to it; a still open attachment is
     // detached quietly. Free it through its owner so that BeforeDestruction() runs first.
     ~TIBDatabase() override;
-    // When connected: ends the listed running transactions, forced, with their
-    // DefaultAction, then detaches. Every failure of this is ignored; afterwards it is not
+    // When connected: ends the listed running transactions as their own freeing would
+    // (forced, DefaultAction made final), then detaches. Every failure of this is ignored; afterwards it is not
     // connected.
     void BeforeDestruction() override;
 

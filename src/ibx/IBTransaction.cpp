@@ -43,8 +43,10 @@ TIBTransaction::~TIBTransaction()
 void TIBTransaction::BeforeDestruction()
 {
     if (Active())
-        EndTransaction(FinalAction(defaultAction_), true);
+        EndForFreeing();
 }
+
+void TIBTransaction::EndForFreeing() { EndTransaction(FinalAction(defaultAction_), true); }
 
 void TIBTransaction::SetDefaultDatabase(TIBDatabase* database)
 {

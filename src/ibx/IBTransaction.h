@@ -65,6 +65,10 @@ public:
     // raised and it stays running; forced, a refusal is followed by a rollback attempt,
     // nothing is raised and it counts as ended.
     void EndTransaction(TTransactionAction action, bool forced);
+    // What freeing does to a running transaction, its own or its connection's: ends it,
+    // forced, with DefaultAction made final (a retaining action commits or rolls back for
+    // good, so nothing keeps running past the freeing).
+    void EndForFreeing();
     // With an AutoStopAction other than saNone, a running transaction none of whose
     // queries is open ends, not forced, with that action; a refusal is raised.
     void CheckAutoStop();

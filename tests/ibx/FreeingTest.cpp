@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonValue>
+
 #include <functional>
 
 namespace {
@@ -166,25 +168,40 @@ TEST_F(Freeing, ACommitRefusedAtFreeingIsRaisedAndNothingOfItIsCommitted)
     ibTransD->Rollback();  // so that the rest can be freed
 }
 
-TEST_F(Freeing, AConnectionFreedBeforeItsTransactionEndsItAndIgnoresEveryFailure)
+TEST_F(Freeing, AConnectionFreedBeforeItsTransactionEndsItForGoodAndIgnoresEveryFailure)
 {
     AddCommitRefusal(destination);
     struct Case {
+        const char* defaultAction;
         const char* note;
         const char* committed;
     };
-    for (const Case& c : {Case{"kept", "1"}, Case{"refused", "0"}}) {
+    // A retaining action would keep the transaction running past the detach, which the
+    // server then refuses, leaving the attachment behind.
+    const std::vector<Case> cases = {
+        {"TACommit", "kept", "1"},
+        {"TACommit", "refused", "0"},
+        {"TACommitRetaining", "kept", "1"},
+        {"TARollbackRetaining", "kept", "0"},
+        {"TARollback", "kept", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.defaultAction) + " " + c.note);
         TComponent owner(nullptr);
         TIBTransaction* transaction = NewTransaction(&owner, "ibTransD", nullptr);
         TIBDatabase* connection = NewConnection(&owner, "IbDestino", destination);
         transaction->SetDefaultDatabase(connection);
         transaction->SetAutoStopAction(saNone);
+        transaction->ReadProperty("DefaultAction", QJsonValue(c.defaultAction));
         MinimalQuery insert(nullptr, connection, transaction,
                             std::string("insert into pending values ('") + c.note + "')");
         insert.ExecSQL();
         owner.FreeComponent(connection);  // newest first: the connection goes before its transaction
-        EXPECT_FALSE(transaction->Active()) << c.note;
-        EXPECT_EQ(destination.Scalar("select count(*) from pending"), c.committed) << c.note;
+        EXPECT_FALSE(transaction->Active());
+        EXPECT_EQ(destination.Scalar("select count(*) from pending"), c.committed);
+        EXPECT_EQ(destination.Scalar("select count(*) from mon$attachments where mon$attachment_id <> "
+                                     "current_connection and mon$system_flag = 0"),
+                  "0");
         EXPECT_EQ(transaction->DefaultDatabase(), nullptr);
         destination.Exec("delete from pending");
     }
