@@ -22,6 +22,8 @@ const char* IBClientErrorFormat(IBClientErrorCode code) noexcept
     case IBClientErrorCode::UnsupportedFeature: return "Unsupported feature";
     case IBClientErrorCode::StringTooLong:
         return "Trying to store a string of length %d into a field that can only contain %d";
+    case IBClientErrorCode::ParamTooLong:
+        return "Trying to store a string of length %d into a parameter that can only carry %d bytes";
     case IBClientErrorCode::InvalidDataConversion: return "Invalid data conversion";
     case IBClientErrorCode::SQLDialectInvalid: return "SQL Dialect Invalid";
     case IBClientErrorCode::UnknownConnectionParameter: return "Unknown connection parameter \"%s\"";

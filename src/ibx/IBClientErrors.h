@@ -22,6 +22,7 @@ enum class IBClientErrorCode : long {
     TransactionNotAssigned,
     UnsupportedFeature,
     StringTooLong,
+    ParamTooLong,
     InvalidDataConversion,
     SQLDialectInvalid,
     UnknownConnectionParameter,

@@ -13,12 +13,15 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr long long kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
 constexpr long long kSecondsPerDay = 24LL * 60 * 60;
+// A slot's length is a signed 16-bit number.
+constexpr std::size_t kLongestSlotData = std::numeric_limits<ISC_SHORT>::max();
 
 // The calendar fields of a date-time with the part of a second dropped (not rounded).
 CalendarFields WholeSecondFields(DateTime value)
@@ -93,9 +96,12 @@ private:
     bool DialectThree() const { return target_.database.SQLDialect() >= 3; }
 
     // The slot takes the value's type code and length, and its scale when one is given;
-    // the nullable bit stays.
+    // the nullable bit stays. A length the slot cannot say is refused before anything is
+    // written, rather than sent cut short.
     void WriteBytes(short typeCode, const void* data, std::size_t length, std::optional<short> scale)
     {
+        if (length > kLongestSlotData)
+            IBClientError(IBClientErrorCode::ParamTooLong, {std::to_string(length), std::to_string(kLongestSlotData)});
         XSQLVAR& var = Var();
         var.sqltype = static_cast<short>(typeCode | (var.sqltype & 1));
         var.sqllen = static_cast<short>(length);

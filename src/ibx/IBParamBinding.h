@@ -26,5 +26,7 @@ struct IBBindingTarget {
 // Fails, leaving the slots written so far as they are, with EIBClientError "Unsupported
 // feature" for a value of type ftLargeint, ftUnknown or a type without a binding;
 // "Trying to store a string of length %d into a field that can only contain %d" for a
-// text too long for its slot; EConvertError for a value that cannot be taken as its type.
+// text too long for its slot; "Trying to store a string of length %d into a parameter that
+// can only carry %d bytes" for a text longer than any slot can say (32767 bytes);
+// EConvertError for a value that cannot be taken as its type.
 void BindParams(const TParams& params, const IBBindingTarget& target);

@@ -6,6 +6,7 @@
 #include "TestServer.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,42 @@ QString TransferFixture::RunExpectingClosingMessage()
         60000, ModalAnswer::MayStayAway);
     form_->Button1Click(form_->Button1);
     return message;
+}
+
+QString TransferFixture::ClickExpectingErrorBox()
+{
+    form_->Show(TShowState::Normal);
+    QString text;
+    bool boxCame = false;
+    bool clickDone = false;
+    ModalAnswer answer(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box) {
+                boxCame = true;
+                text = box->text();
+                EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                EXPECT_EQ(box->windowTitle(), Application->Title());
+                EXPECT_TRUE(form_->Widget()->isEnabled());  // blocked by the box, drawn as before
+            }
+            modal->close();
+        },
+        60000);
+    // From the message loop, as a click comes: the error leaves the click, and the
+    // application's error handling around the message shows the box.
+    QTimer::singleShot(0, [&] {
+        struct Done {
+            bool& done;
+            ~Done() { done = true; }
+        } done{clickDone};
+        form_->Button1->Click();
+    });
+    while (!clickDone)
+        Application->ProcessMessages();
+    Application->ProcessMessages();
+    EXPECT_TRUE(boxCame) << "no error box came up";
+    EXPECT_TRUE(form_->Widget()->isEnabled());
+    return text;
 }
 
 void TransferFixture::CreateTables()

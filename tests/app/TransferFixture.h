@@ -30,6 +30,10 @@ public:
     // Presses "Processa" and answers the closing message; gives its text, or empty when
     // no closing message came (the run ended with an error, which then goes on).
     QString RunExpectingClosingMessage();
+    // Shows the window and clicks "Processa" in it, as the operator does, for a run that
+    // ends with an error: gives the text of the error box, which must carry the critical
+    // icon and the application's title and keep the window disabled while it shows.
+    QString ClickExpectingErrorBox();
 
     // Both tables in both databases; the destination gives a new row the next sequence
     // number of its entry when the insert leaves it out.

@@ -164,28 +164,31 @@ TEST_F(TransferRun, AnErrorOfARunClickedInTheWindowIsShownInTheErrorBoxAndTheWin
 {
     FillBoxes();
     Form().edtOrigem->SetText("/no/such/source.fdb");
-    Form().Show(TShowState::Normal);
-
-    QString text;
-    QString caption;
-    {
-        ModalAnswer answer([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_TRUE(box);
-            text = box->text();
-            caption = box->windowTitle();
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            EXPECT_TRUE(Form().Widget()->isEnabled());  // blocked by the box, drawn as before
-            box->close();
-        });
-        QTimer::singleShot(0, [&] { Form().Button1->Click(); });
-        while (!answer.Answered())
-            Application->ProcessMessages();
-        Application->ProcessMessages();
-    }
-    EXPECT_EQ(caption, Application->Title());
+    const QString text = ClickExpectingErrorBox();
     EXPECT_TRUE(text.contains("/no/such/source.fdb")) << text.toStdString();
-    EXPECT_TRUE(Form().Widget()->isEnabled());
+}
+
+TEST_F(TransferRun, ATextLongerThanAParameterCanCarryEndsTheRunInTheErrorBoxAndEarlierCopiesAreCommittedAtTheEnd)
+{
+    // The source's bank code is a text BLOB; the destination's an integer, which the
+    // server makes of a text that holds a number.
+    source.ExecAll({"alter table movimento_mes drop cod_banco",
+                    "alter table movimento_mes add cod_banco blob sub_type text"});
+    AddGeneralRecords(source, {"1, 1", "2, 1", "3, 1"});
+    AddGeneralRecords(destination, {"1, 1", "2, 1", "3, 1"});
+    for (const std::string& entry : {"1, '341'", "2, cast(lpad('', 20000, '0') as blob sub_type text) || lpad('', 20000, '0')",
+                                     "3, '341'"})
+        source.Exec("insert into movimento_mes (nosso_numero, area, sequencial, descricao, cod_banco) values (" +
+                    entry.substr(0, 1) + ", 1, 1, 'Juros'," + entry.substr(2) + ")");
+    FillBoxes();
+
+    EXPECT_EQ(ClickExpectingErrorBox(),
+              "Trying to store a string of length 40000 into a parameter that can only carry 32767 bytes.");
+    EXPECT_EQ(Display(), "2/3 [2] [Juros] Lidos: 2, Gravados: 2");
+    EXPECT_TRUE(DestinationEntries().empty());
+
+    FreeForm();
+    EXPECT_EQ(DestinationEntries(), (std::vector<std::string>{"1/1/1 Juros <null>"}));
 }
 
 TEST_F(TransferRun, AClickThatComesInDuringARunStartsNoSecondRun)

@@ -128,6 +128,31 @@ TEST_F(ParamBinding, ASlotKeepsWhatTheLastBindingWroteUntilPreparedAgain)
     EXPECT_EQ(database.Query("select v from t"), (std::vector<Row>{{"abc"}, {"abcde"}, {std::nullopt}}));
 }
 
+TEST_F(ParamBinding, ATextLongerThanASlotCanSayIsRefusedBeforeAnythingIsSent)
+{
+    database.ExecAll({"create table t (v integer)", "create table keep (n integer)"});
+    TIBQuery* lookup = NewQuery("d_geral", {"select * from keep"});
+    TIBQuery* insert = NewQuery("d_apoio", {"insert into t (v) values (:v)"});
+    lookup->Open();  // keeps the preparation for a look at the slot
+    // The longest text a slot can say reaches the server, which cannot make a number of it.
+    insert->ParamByName("v").SetValue(std::string(32767, '1'));
+    const std::string refused = MessageOf<EIBInterBaseError>([&] { insert->ExecSQL(); });
+    EXPECT_NE(refused.find("string right truncation"), std::string::npos) << refused;
+    EXPECT_EQ(insert->ParameterSlots().Var(0).sqllen, 32767);
+    // One byte more has no length that a slot can hold.
+    for (const std::size_t length : {32768u, 40000u, 65536u + 3}) {
+        insert->ParamByName("v").SetValue(std::string(length, '1'));
+        EXPECT_EQ(MessageOf<EIBClientError>([&] { insert->ExecSQL(); }),
+                  "Trying to store a string of length " + std::to_string(length) +
+                      " into a parameter that can only carry 32767 bytes");
+        EXPECT_EQ(insert->ParameterSlots().Var(0).sqllen, 32767);
+    }
+    insert->ParamByName("v").SetValue("42");
+    insert->ExecSQL();
+    lookup->Close();
+    EXPECT_EQ(database.Query("select v from t"), (std::vector<Row>{{"42"}}));
+}
+
 class DialectOne : public QueryTest {
 protected:
     DialectOne() : QueryTest(1) {}
