@@ -45,7 +45,20 @@ void TDataSet::Open()
     if (FetchIntoCache()) {
         currentRow_ = 0;
         eof_ = false;
+        try {
+            CheckPersistentFieldValues();
+        } catch (...) {
+            RunCloseSteps();
+            throw;
+        }
     }
+}
+
+void TDataSet::CheckPersistentFieldValues() const
+{
+    for (const TField* field : fields_)
+        if (std::find(createdFields_.begin(), createdFields_.end(), field) == createdFields_.end())
+            field->CheckValue();
 }
 
 void TDataSet::Close()

@@ -5,9 +5,11 @@
 //
 // Open, on a closed data set: InternalOpen() does everything up to a running cursor with
 // the fields made or attached (CreateOrBindFields()). If it fails, the close steps run and
-// the error goes on (a failure of the close steps themselves goes on in its place). Then the data set counts as open and one row is fetched: a row found
-// becomes current; none leaves no current row and the end flag set. A failure of that
-// first fetch leaves the data set open with no current row and the end flag set.
+// the error goes on (a failure of the close steps themselves goes on in its place). Then
+// the data set counts as open and one row is fetched: a row found becomes current; none
+// leaves no current row and the end flag set. A failure of that first fetch leaves the
+// data set open with no current row and the end flag set. A persistent field that cannot
+// hold the first row's value fails the open: the close steps run and the error goes on.
 //
 // Close, on an open data set: the data set stops counting as open, its current row is
 // dropped and the end flag is set; then AfterStateClosed() runs (the place for a check
@@ -104,6 +106,7 @@ private:
     void AddField(TField* field);
     void RemoveField(TField* field) noexcept;
 
+    void CheckPersistentFieldValues() const;
     void RunCloseSteps();
     void ReleaseOpenState();
     bool FetchIntoCache();

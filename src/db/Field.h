@@ -48,6 +48,9 @@ public:
 
     // Whether a result column of that type can be attached to this persistent field.
     virtual bool AcceptsDataType(TFieldType columnType) const { return columnType == dataType_; }
+    // For a persistent field, once its data set has fetched its first row at open: fails as
+    // a read would when the field cannot hold the column's value.
+    virtual void CheckValue() const {}
     // "Type mismatch for field '%s', expecting: %s actual: %s", with the data set's name.
     [[noreturn]] void RaiseTypeMismatch(TFieldType actual) const;
 

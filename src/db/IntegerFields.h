@@ -7,7 +7,8 @@
 
 // 32-bit integers; also the class of a persistent count field, which takes a 16-, 32- or
 // 64-bit integer column (the server gives every COUNT as a 64-bit integer). A value that
-// does not fit 32 bits fails every read with the type mismatch text.
+// does not fit 32 bits fails the open that fetches it, and every read, with the type
+// mismatch text.
 class TIntegerField : public TField {
 public:
     explicit TIntegerField(TComponent* owner) : TIntegerField(owner, TFieldType::ftInteger) {}
@@ -15,6 +16,7 @@ public:
     std::int32_t AsInteger() const override;
     TypedValue AsValue() const override;
     bool AcceptsDataType(TFieldType columnType) const override;
+    void CheckValue() const override { Value(); }
 
 protected:
     TIntegerField(TComponent* owner, TFieldType dataType) : TField(owner, dataType) {}

@@ -310,14 +310,33 @@ TEST_F(PersistentFieldTest, OpenFailsWithoutAColumnOfItsNameOrOfItsTypeFamily)
     }
 }
 
-TEST_F(PersistentFieldTest, ACountBeyondThirtyTwoBitsFailsWithTheTypeMismatch)
+TEST_F(PersistentFieldTest, ACountBeyondThirtyTwoBitsFailsTheOpenWithTheTypeMismatch)
 {
-    MemoryDataSet& ds =
-        Make({Column("TOT", TFieldType::ftLargeint, FieldClass::Largeint)}, {{TypedValue(std::int64_t{1} << 31)}});
-    TIntegerField& tot = CountField(ds);
-    ds.Open();
-    EXPECT_EQ(MessageOf<EDatabaseError>([&] { tot.AsInteger(); }),
-              "MemQuery: Type mismatch for field 'TOT', expecting: Integer actual: LargeInt");
+    struct Case {
+        std::int64_t count;
+        std::string failure;  // empty: the open succeeds
+    };
+    const std::string mismatch = "MemQuery: Type mismatch for field 'TOT', expecting: Integer actual: LargeInt";
+    const Case cases[] = {
+        {2147483647, ""},
+        {-2147483648LL, ""},
+        {std::int64_t{1} << 31, mismatch},
+        {-2147483649LL, mismatch},
+        {std::int64_t{5} << 32, mismatch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        MemoryDataSet& ds = Make({Column("TOT", TFieldType::ftLargeint, FieldClass::Largeint)}, {{TypedValue(c.count)}});
+        TIntegerField& tot = CountField(ds);
+        if (c.failure.empty()) {
+            ds.Open();
+            EXPECT_EQ(tot.AsInteger(), c.count);
+            continue;
+        }
+        EXPECT_EQ(MessageOf<EDatabaseError>([&] { ds.Open(); }), c.failure);
+        EXPECT_FALSE(ds.Active());
+        EXPECT_EQ(ds.events, (std::vector<std::string>{"open", "fetch", "check", "release"}));
+    }
 }
 
 TEST_F(PersistentFieldTest, FreeingTheFieldClosesItsDataSet)

@@ -26,22 +26,22 @@ TEST_F(CountField, AnEmptyJoinCountsZeroInADialectThreeBigintColumn)
     EXPECT_TRUE(count->Eof());
 }
 
-TEST_F(CountField, OnlyAnIntegerColumnOfThatNameWithA32BitValueIsRead)
+TEST_F(CountField, OnlyAnIntegerColumnOfThatNameWithA32BitValueIsTakenWhenTheQueryOpens)
 {
     struct Case {
         std::string select;
-        std::string failure;  // at open when the reading is empty
-        std::string reading;  // the failure of AsInteger
+        std::string failure;  // at open; empty when the count reads as 7
     };
     const std::vector<Case> cases = {
-        {"select cast(7 as smallint) as tot from rdb$database", "", ""},
-        {"select cast(7 as integer) as Tot from rdb$database", "", ""},
+        {"select cast(7 as smallint) as tot from rdb$database", ""},
+        {"select cast(7 as integer) as Tot from rdb$database", ""},
+        {"select cast(7 as bigint) as tot from rdb$database", ""},
         {"select cast(count(*) as double precision) as tot from movimento_mes",
-         "IBQuery1: Type mismatch for field 'TOT', expecting: Integer actual: Float", ""},
+         "IBQuery1: Type mismatch for field 'TOT', expecting: Integer actual: Float"},
         {"select cast(0 as numeric(9,2)) as tot from rdb$database",
-         "IBQuery1: Type mismatch for field 'TOT', expecting: Integer actual: BCD", ""},
-        {"select 1 as total from rdb$database", "IBQuery1: Field 'TOT' not found", ""},
-        {"select cast(5000000000 as bigint) as tot from rdb$database", "",
+         "IBQuery1: Type mismatch for field 'TOT', expecting: Integer actual: BCD"},
+        {"select 1 as total from rdb$database", "IBQuery1: Field 'TOT' not found"},
+        {"select cast(5000000000 as bigint) as tot from rdb$database",
          "IBQuery1: Type mismatch for field 'TOT', expecting: Integer actual: LargeInt"},
     };
     for (const Case& c : cases) {
@@ -54,10 +54,7 @@ TEST_F(CountField, OnlyAnIntegerColumnOfThatNameWithA32BitValueIsRead)
             EXPECT_FALSE(transaction->Active());
         } else {
             count->Open();
-            if (c.reading.empty())
-                EXPECT_EQ(tot->AsInteger(), 7);
-            else
-                EXPECT_EQ(MessageOf<EDatabaseError>([&] { tot->AsInteger(); }), c.reading);
+            EXPECT_EQ(tot->AsInteger(), 7);
             count->Close();
         }
     }
