@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr short kTextBlobSubType = 1;
@@ -18,6 +20,11 @@ FieldKind FixedPoint(short scale, int precision)
     if (-scale > kMostCurrencyDecimals)
         return Kind(TFieldType::ftFloat, FieldClass::Float);
     return FieldKind{TFieldType::ftBCD, FieldClass::IBBCD, -scale, precision, false};
+}
+
+int DeclaredLength(const ColumnDescription& column)
+{
+    return column.sqlLength / std::max(column.bytesPerCharacter, 1);
 }
 
 }  // namespace
@@ -49,9 +56,9 @@ std::optional<FieldKind> FieldKindForColumn(const ColumnDescription& column) noe
     case SQL_TIMESTAMP:
         return Kind(TFieldType::ftDateTime, FieldClass::DateTime);
     case SQL_TEXT:
-        return FieldKind{TFieldType::ftString, FieldClass::IBString, column.sqlLength, 0, true};
+        return FieldKind{TFieldType::ftString, FieldClass::IBString, DeclaredLength(column), 0, true};
     case SQL_VARYING:
-        return FieldKind{TFieldType::ftString, FieldClass::IBString, column.sqlLength, 0, false};
+        return FieldKind{TFieldType::ftString, FieldClass::IBString, DeclaredLength(column), 0, false};
     case SQL_BLOB:
         if (column.sqlSubType == kTextBlobSubType)
             return Kind(TFieldType::ftMemo, FieldClass::Memo);

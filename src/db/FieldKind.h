@@ -11,6 +11,9 @@ struct ColumnDescription {
     short sqlScale = 0;
     short sqlSubType = 0;
     short sqlLength = 0;
+    // Text: the most bytes one character of the column's character set takes, so that the
+    // declared length in characters is sqlLength divided by it.
+    int bytesPerCharacter = 1;
 };
 
 enum class FieldClass {
@@ -30,7 +33,7 @@ enum class FieldClass {
 struct FieldKind {
     TFieldType dataType = TFieldType::ftUnknown;
     FieldClass fieldClass = FieldClass::Integer;
-    int size = 0;           // text: the declared length; fixed-point: the number of decimals
+    int size = 0;           // text: the declared length in characters; fixed-point: the number of decimals
     int precision = 0;      // fixed-point only
     bool fixedLength = false;  // CHAR
 

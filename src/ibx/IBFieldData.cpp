@@ -1,6 +1,7 @@
 #include "IBFieldData.h"
 
 #include "FieldKind.h"
+#include "IBCharacterSets.h"
 #include "IBClientErrors.h"
 #include "IBClientLibrary.h"
 #include "IBSqlDescriptor.h"
@@ -128,7 +129,9 @@ TypedValue ColumnValue(const IBColumnSlot& column, const std::byte* slot)
     case SQL_TIMESTAMP: return TypedValue(DecodedTimestamp(data));
     case SQL_TYPE_DATE: return TypedValue(DecodedDate(data));
     case SQL_TYPE_TIME: return TypedValue(DecodedTime(data));
-    case SQL_TEXT: return TypedValue(Text(reinterpret_cast<const char*>(data), column.dataSize));
+    case SQL_TEXT:
+        return TypedValue(
+            FixedLengthText(reinterpret_cast<const char*>(data), column.dataSize, CharacterSetOf(column.sqlSubType)));
     case SQL_VARYING: {
         const auto length = Read<ISC_USHORT>(data);
         return TypedValue(Text(reinterpret_cast<const char*>(data) + sizeof(ISC_USHORT), length));

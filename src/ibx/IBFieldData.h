@@ -3,7 +3,8 @@
 // Integers give 32- or 64-bit integers; fixed-point numbers of up to four decimals give
 // currency, exactly; those with more decimals, FLOAT and DOUBLE PRECISION give doubles;
 // DATE, TIME and TIMESTAMP give date-times to the whole second (decoded by the client
-// library); CHAR gives its text padded to its length, VARCHAR its own length. A BLOB
+// library); CHAR gives its text padded to its declared number of characters (whatever its
+// character set), VARCHAR its own length. A BLOB
 // column holds only the BLOB's id; its content is read through the connection.
 
 #include "IBRowLayout.h"

@@ -83,6 +83,52 @@ TEST_F(FieldRead, EachColumnTypeGetsItsFieldKindAndTypedValue)
     EXPECT_EQ(query->RowLayout().ColumnCount(), 17);
 }
 
+TEST_F(FieldRead, ACharValueHoldsItsDeclaredCharactersPaddedWithBlanksInEveryCharacterSet)
+{
+    struct Case {
+        std::string column;
+        std::string value;     // an SQL literal, bytes as the connection (character set NONE) sends them
+        std::string expected;  // as read, byte for byte
+        int size;
+    };
+    // The client fills a CHAR of a multi-byte set with blanks up to its length in bytes.
+    const std::vector<Case> cases = {
+        {"char(12) character set utf8", "'Juros \xc3\xa7'", "Juros \xc3\xa7     ", 12},
+        {"char(12) character set utf8 collate unicode_ci_ai", "'Juros \xc3\xa7'", "Juros \xc3\xa7     ", 12},
+        {"char(3) character set utf8", "'\xc3\xa7\xe2\x82\xac\xf0\x9f\x98\x80'", "\xc3\xa7\xe2\x82\xac\xf0\x9f\x98\x80", 3},
+        {"char(5) character set utf8", "'\xc3\xa7  '", "\xc3\xa7    ", 5},
+        {"char(5) character set unicode_fss", "'a\xc3\xa7'", "a\xc3\xa7   ", 5},
+        {"char(4) character set sjis_0208", "x'61889f'", "a\x88\x9f  ", 4},
+        {"char(3) character set gb18030", "x'8130813062'", "\x81\x30\x81\x30" "b ", 3},
+        {"char(3) character set ksc_5601", "x'b0a1'", "\xb0\xa1  ", 3},
+        {"char(4) character set win1252", "'x\xe7'", "x\xe7  ", 4},
+        {"char(4)", "'ab'", "ab  ", 4},
+        {"varchar(12) character set utf8", "'Juros \xc3\xa7'", "Juros \xc3\xa7", 12},
+    };
+    std::string columns;
+    std::string values;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        columns += (i ? ", c" : "c") + std::to_string(i) + " " + cases[i].column;
+        values += (i ? ", " : "") + cases[i].value;
+    }
+    database.ExecAll({"create table texts (" + columns + ")", "insert into texts values (" + values + ")",
+                      "create table copies (v varchar(20) character set utf8)"});
+    TIBQuery* query = NewQuery("o_movmes", {"select * from texts"});
+    query->Open();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const TField* field = query->FieldByName("c" + std::to_string(i));
+        EXPECT_EQ(field->AsString(), cases[i].expected) << cases[i].column;
+        EXPECT_EQ(field->AsValue(), TypedValue(cases[i].expected)) << cases[i].column;
+        EXPECT_EQ(field->Size(), cases[i].size) << cases[i].column;
+    }
+    // A copy into a VARCHAR keeps the twelve characters.
+    TIBQuery* insert = NewQuery("d_apoio", {"insert into copies values (:v)"});
+    insert->ParamByName("v").SetValue(query->FieldByName("c0")->AsValue());
+    insert->ExecSQL();
+    query->Close();
+    EXPECT_EQ(database.Scalar("select char_length(v) || ' ' || octet_length(v) from copies"), "12 13");
+}
+
 TEST_F(FieldRead, AsIntegerRoundsHalvesToEvenReadsWholeTextsAndRefusesTheRest)
 {
     ExpectReadings(
