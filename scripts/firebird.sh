@@ -4,7 +4,9 @@
 #
 # Writes .local/firebird.env (owner-only) with:
 #   TRANSFERE_TEST_HOST, TRANSFERE_TEST_USER, TRANSFERE_TEST_PASSWORD, TRANSFERE_TEST_DBDIR,
-#   TRANSFERE_TEST_OTHER_USER (a second log-in with no rights of its own, same password)
+#   TRANSFERE_TEST_OTHER_USER (a second log-in with no rights of its own, same password),
+#   TRANSFERE_TEST_ADMIN_USER (a third log-in that may manage users when it attaches with
+#   the role RDB$ADMIN, same password: tests make log-ins of their own with it)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +14,7 @@ envfile="$root/.local/firebird.env"
 dbdir=/tmp/transfere-db
 user=TRANSFERE
 other_user=TRANSFERE_OTHER
+admin_user=TRANSFERE_ADMIN
 
 # The address that the server listens on, and that this script waits on. A name would not
 # do: where localhost stands for ::1 as well (as on a standard Debian), the server binds
@@ -73,6 +76,7 @@ create database '$host:$admin_db' user 'SYSDBA' password '$ISC_PASSWORD';
 create or alter user $user password '$password' using plugin Srp;
 grant create database to user $user;
 create or alter user $other_user password '$password' using plugin Srp;
+create or alter user $admin_user password '$password' using plugin Srp grant admin role;
 commit;
 drop database;
 SQL
@@ -84,5 +88,6 @@ TRANSFERE_TEST_USER=$user
 TRANSFERE_TEST_PASSWORD=$password
 TRANSFERE_TEST_DBDIR=$dbdir
 TRANSFERE_TEST_OTHER_USER=$other_user
+TRANSFERE_TEST_ADMIN_USER=$admin_user
 ENV
 echo "Firebird server ready on $host:$port, reached as $client_host (log-in in .local/firebird.env)"

@@ -32,6 +32,12 @@ const char* IBClientErrorFormat(IBClientErrorCode code) noexcept
     case IBClientErrorCode::LoginSettingsReadableByOthers:
         return "The settings file %s holds a password and can be read by other users. Make it readable by "
                "its owner only (chmod 600 %s)";
+    case IBClientErrorCode::LoginSettingsUnreadable: return "The settings file %s cannot be read: %s";
+    case IBClientErrorCode::LoginSettingsLineWithoutEquals:
+        return "The settings file %s has a line without \"=\" (line %d): each line holds a setting's name, "
+               "\"=\" and its value";
+    case IBClientErrorCode::LoginSettingsUnknownSetting:
+        return "The settings file %s names an unknown setting on line %d: only user_name and password are read";
     case IBClientErrorCode::TransactionParamsUnsupported:
         return "Transaction parameters are not supported: the server's defaults apply";
     }

@@ -28,6 +28,9 @@ enum class IBClientErrorCode : long {
     UnknownConnectionParameter,
     LoginSettingTooLong,
     LoginSettingsReadableByOthers,
+    LoginSettingsUnreadable,
+    LoginSettingsLineWithoutEquals,
+    LoginSettingsUnknownSetting,
     TransactionParamsUnsupported,
 };
 

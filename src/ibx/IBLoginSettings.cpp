@@ -2,25 +2,27 @@
 
 #include "IBClientErrors.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QList>
 #include <QStandardPaths>
-#include <QStringList>
-#include <QVariant>
 
 namespace {
-// The INI format reads a value with commas as a list; the setting is the text as written.
-QString SettingText(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
 bool ReadableByOthers(const QString& path)
 {
     QFile::Permissions permissions = QFileInfo(path).permissions();
     return permissions & (QFile::ReadGroup | QFile::ReadOther);
+}
+
+bool Skipped(const QByteArray& line)
+{
+    if (line.startsWith('#') || line.startsWith(';'))
+        return true;
+    for (const char c : line)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -32,16 +34,35 @@ QString DefaultLoginSettingsPath()
 
 IBLoginSettings ReadLoginSettings(const QString& path)
 {
-    QSettings file(path, QSettings::IniFormat);
-    IBLoginSettings settings;
-    settings.userName =
-        SettingText(file.value(QStringLiteral("user_name"), QStringLiteral("sysdba"))).toLocal8Bit().toStdString();
-    QString password = SettingText(file.value(QStringLiteral("password")));
-    if (!password.isEmpty() && ReadableByOthers(path)) {
-        std::string name = path.toLocal8Bit().toStdString();
-        IBClientError(IBClientErrorCode::LoginSettingsReadableByOthers, {name, name});
+    IBLoginSettings settings{"sysdba", ""};
+    QFile file(path);
+    if (!file.exists())
+        return settings;
+    const std::string name = path.toLocal8Bit().toStdString();
+    if (!file.open(QIODevice::ReadOnly))
+        IBClientError(IBClientErrorCode::LoginSettingsUnreadable, {name, file.errorString().toStdString()});
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (Skipped(line))
+            continue;
+        const std::string number = std::to_string(i + 1);
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            IBClientError(IBClientErrorCode::LoginSettingsLineWithoutEquals, {name, number});
+        const QByteArray key = line.left(equals);
+        const std::string value = line.mid(equals + 1).toStdString();
+        if (key == "user_name")
+            settings.userName = value;
+        else if (key == "password")
+            settings.password = value;
+        else
+            IBClientError(IBClientErrorCode::LoginSettingsUnknownSetting, {name, number});
     }
-    settings.password = password.toLocal8Bit().toStdString();
+    if (!settings.password.empty() && ReadableByOthers(path))
+        IBClientError(IBClientErrorCode::LoginSettingsReadableByOthers, {name, name});
     return settings;
 }
 

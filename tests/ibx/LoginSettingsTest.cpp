@@ -1,9 +1,11 @@
 #include "IBLoginSettings.h"
 
+#include "ErrorOf.h"
 #include "IBDatabase.h"
 #include "IBErrors.h"
 #include "IBTestConnection.h"
 #include "TempDatabase.h"
+#include "TestLogin.h"
 #include "TestServer.h"
 
 #include <QDir>
@@ -28,43 +30,112 @@ QString WriteSettings(const QTemporaryDir& dir, const std::string& content, QFil
     file.setPermissions(permissions);
     return path;
 }
+
+// The error's message with the file's path in place of %f, or "read" when there was none.
+std::string ReadingOf(const QString& path, IBLoginSettings& settings)
+{
+    try {
+        settings = ReadLoginSettings(path);
+        return "read";
+    } catch (const EIBClientError& error) {
+        std::string message = error.Message();
+        const std::string file = path.toStdString();
+        for (size_t at = message.find(file); at != std::string::npos; at = message.find(file))
+            message.replace(at, file.size(), "%f");
+        return message;
+    }
+}
 }  // namespace
 
-TEST(LoginSettings, AreReadFromTheFileAndAPasswordNeedsAnOwnerOnlyFile)
+TEST(LoginSettings, EachValueIsTheRestOfItsLineByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string userName;
+        std::string password;
+    };
+    const std::vector<Case> cases = {
+        {"two lines", "user_name=ana\npassword=pw-1\n", "ana", "pw-1"},
+        {"no user name: the default", "password=pw-2\n", "sysdba", "pw-2"},
+        {"carriage returns", "user_name=ana\r\npassword=pw-3\r\n", "ana", "pw-3"},
+        {"no line break at the end", "password=pw-4", "sysdba", "pw-4"},
+        {"comments and blank lines", "# log-in\n; the tool's\n\n \t \nuser_name=ana\n\npassword=pw-5\n", "ana",
+         "pw-5"},
+        {"what an INI reader would change", "password= a;b#c, \"d\" 'e' \\t \\\\ [x] \n", "sysdba",
+         " a;b#c, \"d\" 'e' \\t \\\\ [x] "},
+        {"after the first =", "password==a=b\n", "sysdba", "=a=b"},
+        {"a carriage return inside", "password=a\rb\r\n", "sysdba", "a\rb"},
+        {"non-ASCII bytes", "user_name=jos\xc3\xa9\npassword=n\xc3\xa3o \xe7\n", "jos\xc3\xa9", "n\xc3\xa3o \xe7"},
+        {"a later line wins", "password=first\npassword=second\n", "sysdba", "second"},
+        {"an empty value", "user_name=\npassword=\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        IBLoginSettings settings;
+        ASSERT_EQ(ReadingOf(WriteSettings(dir, c.content, ownerOnly), settings), "read");
+        EXPECT_EQ(settings.userName, c.userName);
+        EXPECT_TRUE(settings.password == c.password);  // not printed
+    }
+}
+
+TEST(LoginSettings, ALineThatIsNoSettingIsRefusedByItsNumberWithoutItsText)
+{
+    struct Case {
+        std::string content;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"user_name=ana\nsecret-one\n",
+         "The settings file %f has a line without \"=\" (line 2): each line holds a setting's name, \"=\" and its "
+         "value"},
+        {"# note\n\nsecret-two=x\npassword=pw\n",
+         "The settings file %f names an unknown setting on line 3: only user_name and password are read"},
+        {"Password=secret-three\n",
+         "The settings file %f names an unknown setting on line 1: only user_name and password are read"},
+        {" password=secret-four\n",
+         "The settings file %f names an unknown setting on line 1: only user_name and password are read"},
+        {"[Transfere]\npassword=pw\n",
+         "The settings file %f has a line without \"=\" (line 1): each line holds a setting's name, \"=\" and its "
+         "value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        QTemporaryDir dir;
+        IBLoginSettings settings;
+        const std::string reading = ReadingOf(WriteSettings(dir, c.content, ownerOnly), settings);
+        EXPECT_EQ(reading, c.message);
+        EXPECT_EQ(reading.find("secret"), std::string::npos);
+    }
+}
+
+TEST(LoginSettings, APasswordNeedsAFileThatOnlyItsOwnerCanRead)
 {
     struct Case {
         const char* what;
         std::string content;  // empty: no file at all
         QFile::Permissions permissions;
-        std::string userName;
-        std::string password;
-        bool refused;
+        std::string reading;
     };
+    const std::string refusal = "The settings file %f holds a password and can be read by other users. Make it "
+                                "readable by its owner only (chmod 600 %f)";
     const std::vector<Case> cases = {
-        {"owner-only file", "user_name=ana\npassword=pw-1\n", ownerOnly, "ana", "pw-1", false},
-        {"no file: the defaults", "", ownerOnly, "sysdba", "", false},
-        {"no user name: the default", "password=pw-2\n", ownerOnly, "sysdba", "pw-2", false},
-        {"quoted values keep blanks and commas", "user_name=\" a b \"\npassword=\"x, y\"\n", ownerOnly, " a b ",
-         "x, y", false},
-        {"group may read it, no password", "user_name=ana\n", ownerOnly | QFile::ReadGroup, "ana", "", false},
-        {"group may read the password", "password=pw-3\n", ownerOnly | QFile::ReadGroup, "", "", true},
-        {"others may read the password", "password=pw-4\n", ownerOnly | QFile::ReadOther, "", "", true},
+        {"owner-only file", "password=pw-1\n", ownerOnly, "read"},
+        {"no file: the defaults", "", ownerOnly, "read"},
+        {"group may read it, no password", "user_name=ana\n", ownerOnly | QFile::ReadGroup, "read"},
+        {"group may read the password", "password=pw-3\n", ownerOnly | QFile::ReadGroup, refusal},
+        {"others may read the password", "password=pw-4\n", ownerOnly | QFile::ReadOther, refusal},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         QString path = c.content.empty() ? dir.filePath("Transfere.ini") : WriteSettings(dir, c.content, c.permissions);
-        try {
-            IBLoginSettings settings = ReadLoginSettings(path);
-            EXPECT_FALSE(c.refused) << c.what;
-            EXPECT_EQ(settings.userName, c.userName) << c.what;
-            EXPECT_TRUE(settings.password == c.password) << c.what;  // not printed
-        } catch (const EIBClientError& error) {
-            EXPECT_TRUE(c.refused) << c.what;
-            std::string file = path.toStdString();
-            EXPECT_EQ(error.Message(), "The settings file " + file +
-                                           " holds a password and can be read by other users. Make it readable by "
-                                           "its owner only (chmod 600 " + file + ")");
-            EXPECT_EQ(error.Message().find("pw-"), std::string::npos) << c.what;
+        IBLoginSettings settings;
+        EXPECT_EQ(ReadingOf(path, settings), c.reading);
+        if (c.content.empty()) {
+            EXPECT_EQ(settings.userName, "sysdba");
+            EXPECT_TRUE(settings.password.empty());
         }
     }
 }
@@ -98,4 +169,50 @@ TEST(LoginSettings, AConnectionTakesItsTwoParamsLinesFromTheFileAtConnect)
     EXPECT_TRUE(connection->Connected());
     EXPECT_EQ(connection->Params().size(), 2u);
     EXPECT_EQ(connection->Params()[0], "user_name=" + server.user);
+}
+
+// Each password is the log-in of a user of its own on the server: the connection gets in
+// with it as written, and not with it a little changed.
+TEST(LoginSettings, EveryPasswordReachesTheServerAsWritten)
+{
+    const std::vector<std::string> passwords = {
+        "plain",
+        "semi;colon",
+        "#hash",
+        "comma, blank",
+        "\"double quoted\"",
+        "'single quoted'",
+        "back\\slash\\n",
+        "  two leading blanks",
+        "two trailing blanks  ",
+        "n\xc3\xa3o \xc3\xa7 \xe2\x82\xac",
+        "a=b=c",
+        "[section]",
+        std::string(255, 'x'),
+    };
+    TempDatabase database("logins");
+    for (const std::string& password : passwords) {
+        SCOPED_TRACE("password of " + std::to_string(password.size()) + " bytes starting " + password.substr(0, 2));
+        TestLogin login(database, password);
+        for (const std::string& written : {password, password.substr(0, password.size() - 1), password + " "}) {
+            QTemporaryDir dir;
+            TComponent form(nullptr);
+            TIBDatabase* connection = NewConnection(&form, "IbOrigem", database);
+            connection->UseLoginSettingsFile(
+                WriteSettings(dir, "user_name=" + login.UserName() + "\npassword=" + written + "\n", ownerOnly));
+            if (written.size() > 255) {
+                EXPECT_EQ(MessageOf<EIBClientError>([&] { connection->Open(); }),
+                          "The log-in setting password is longer than 255 characters");
+                continue;
+            }
+            if (written != password) {
+                EXPECT_THROW(connection->Open(), EIBInterBaseError) << "a changed password was taken";
+                continue;
+            }
+            connection->Open();
+            EXPECT_EQ(database.Scalar("select count(*) from mon$attachments where mon$user = '" + login.UserName() +
+                                      "'"),
+                      "1");
+        }
+    }
 }

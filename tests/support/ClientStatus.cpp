@@ -2,7 +2,10 @@
 
 #include "TestServer.h"
 
+#include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 void CheckStatus(const ISC_STATUS* status, const std::string& what)
 {
@@ -16,16 +19,38 @@ void CheckStatus(const ISC_STATUS* status, const std::string& what)
     throw std::runtime_error(text);
 }
 
-std::string LoginParameterBlock()
+namespace {
+std::string ParameterBlock(std::initializer_list<std::pair<char, std::string>> items)
 {
-    const TestServer& server = TestServer::Get();
     std::string block(1, static_cast<char>(isc_dpb_version1));
-    auto add = [&](char item, const std::string& value) {
+    for (const auto& [item, value] : items) {
         block += item;
         block += static_cast<char>(value.size());
         block += value;
-    };
-    add(isc_dpb_user_name, server.user);
-    add(isc_dpb_password, server.password);
+    }
     return block;
+}
+}  // namespace
+
+std::string LoginParameterBlock()
+{
+    const TestServer& server = TestServer::Get();
+    return ParameterBlock({{isc_dpb_user_name, server.user}, {isc_dpb_password, server.password}});
+}
+
+std::string AdministratorUser()
+{
+    const char* admin = std::getenv("TRANSFERE_TEST_ADMIN_USER");
+    if (!admin || !*admin)
+        throw std::runtime_error("TRANSFERE_TEST_ADMIN_USER is not set: run scripts/firebird.sh, then source "
+                                 ".local/firebird.env");
+    return admin;
+}
+
+std::string AdministratorParameterBlock()
+{
+    return ParameterBlock({{isc_dpb_user_name, AdministratorUser()},
+                           {isc_dpb_password, TestServer::Get().password},
+                           {isc_dpb_sql_role_name, "RDB$ADMIN"},
+                           {isc_dpb_lc_ctype, "UTF8"}});
 }

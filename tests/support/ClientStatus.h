@@ -12,3 +12,9 @@ void CheckStatus(const ISC_STATUS* status, const std::string& what);
 
 // The parameter block that logs in with the test server's user name and password.
 std::string LoginParameterBlock();
+// The server set-up's log-in that may manage users (TRANSFERE_TEST_ADMIN_USER, with the
+// test password); throws std::runtime_error when it is not set.
+std::string AdministratorUser();
+// The block that logs in as that user with the role that lets it manage users, its texts
+// in UTF-8.
+std::string AdministratorParameterBlock();
