@@ -1,34 +1,11 @@
 #include "DateTimeFields.h"
 
-#include "RegionalSettings.h"
-
-#include <QDate>
-#include <QTime>
-
-namespace {
-
-QDate DateOf(const CalendarFields& fields)
-{
-    return QDate(fields.year, fields.month, fields.day);
-}
-
-QTime TimeOf(const CalendarFields& fields)
-{
-    return QTime(fields.hour, fields.minute, fields.second);
-}
-
-}  // namespace
+#include "DateTimeText.h"
 
 std::string TDateTimeField::AsString() const
 {
     const TypedValue value = StoredDateTime();
-    if (value.IsNull())
-        return {};
-    const CalendarFields fields = DecodeDateTime(value.AsDateTime());
-    std::string text = FormatShortDate(DateOf(fields));
-    if (fields.hour != 0 || fields.minute != 0 || fields.second != 0)
-        text += " " + FormatLongTime(TimeOf(fields));
-    return text;
+    return value.IsNull() ? std::string() : DateTimeToText(value.AsDateTime());
 }
 
 TypedValue TDateTimeField::AsValue() const
@@ -40,7 +17,7 @@ TypedValue TDateTimeField::AsValue() const
 std::string TDateField::AsString() const
 {
     const TypedValue value = StoredDateTime();
-    return value.IsNull() ? std::string() : FormatShortDate(DateOf(DecodeDateTime(value.AsDateTime())));
+    return value.IsNull() ? std::string() : DateToText(value.AsDateTime());
 }
 
 TypedValue TDateField::AsValue() const
@@ -52,7 +29,7 @@ TypedValue TDateField::AsValue() const
 std::string TTimeField::AsString() const
 {
     const TypedValue value = StoredDateTime();
-    return value.IsNull() ? std::string() : FormatLongTime(TimeOf(DecodeDateTime(value.AsDateTime())));
+    return value.IsNull() ? std::string() : TimeToText(value.AsDateTime());
 }
 
 TypedValue TTimeField::AsValue() const

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Drops the zone tokens (runs of 't') outside quoted literals, with the blanks before them.
-QString WithoutTimeZone(const QString& format)
+// Drops the runs of one pattern letter outside quoted literals, each with the characters
+// before it that go with it.
+QString WithoutPatternLetter(const QString& format, QChar letter, bool (*goesWith)(QChar))
 {
     QString result;
     bool quoted = false;
@@ -15,10 +16,10 @@ QString WithoutTimeZone(const QString& format)
         const QChar c = format[i];
         if (c == u'\'')
             quoted = !quoted;
-        if (!quoted && c == u't') {
-            while (i + 1 < format.size() && format[i + 1] == u't')
+        if (!quoted && c == letter) {
+            while (i + 1 < format.size() && format[i + 1] == letter)
                 ++i;
-            while (result.endsWith(u' '))
+            while (!result.isEmpty() && goesWith(result.back()))
                 result.chop(1);
             continue;
         }
@@ -27,25 +28,39 @@ QString WithoutTimeZone(const QString& format)
     return result.trimmed();
 }
 
+bool IsBlank(QChar c) { return c == u' '; }
+
+// The separator before the seconds, such as ":".
+bool IsSeparator(QChar c) { return !c.isLetter() && c != u'\'' && c != u' '; }
+
 }  // namespace
 
 std::string DecimalSeparator()
 {
-    return QLocale::system().decimalPoint().toLocal8Bit().toStdString();
+    return QLocale().decimalPoint().toLocal8Bit().toStdString();
+}
+
+QString ShortDateFormat()
+{
+    return QLocale().dateFormat(QLocale::ShortFormat);
 }
 
 std::string FormatShortDate(const QDate& date)
 {
-    const QLocale locale = QLocale::system();
-    return locale.toString(date, locale.dateFormat(QLocale::ShortFormat)).toLocal8Bit().toStdString();
+    return QLocale().toString(date, ShortDateFormat()).toLocal8Bit().toStdString();
 }
 
 QString LongTimeFormat()
 {
-    return WithoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
+    return WithoutPatternLetter(QLocale().timeFormat(QLocale::LongFormat), u't', IsBlank);
+}
+
+QString LongTimeFormatWithoutSeconds()
+{
+    return WithoutPatternLetter(LongTimeFormat(), u's', IsSeparator);
 }
 
 std::string FormatLongTime(const QTime& time)
 {
-    return QLocale::system().toString(time, LongTimeFormat()).toLocal8Bit().toStdString();
+    return QLocale().toString(time, LongTimeFormat()).toLocal8Bit().toStdString();
 }

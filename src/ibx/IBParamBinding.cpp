@@ -1,10 +1,10 @@
 #include "IBParamBinding.h"
 
+#include "DateTimeText.h"
 #include "IBBlobContent.h"
 #include "IBClientErrors.h"
 #include "IBClientLibrary.h"
 #include "IBDatabase.h"
-#include "IBDateTimeText.h"
 #include "IBParamValues.h"
 #include "IBSqlDescriptor.h"
 #include "Params.h"

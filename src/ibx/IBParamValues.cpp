@@ -1,8 +1,8 @@
 #include "IBParamValues.h"
 
+#include "DateTimeText.h"
 #include "Exceptions.h"
 #include "IBClientErrors.h"
-#include "IBDateTimeText.h"
 #include "IntegerText.h"
 #include "NumberText.h"
 #include "RegionalSettings.h"

@@ -5,7 +5,6 @@ target_sources(ibx PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IBBlobContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IBCharacterSets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IBColumnNames.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IBDateTimeText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IBFieldData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IBParamBinding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IBParamValues.cpp

@@ -4,8 +4,7 @@
 #include "DatabaseError.h"
 #include "Field.h"
 #include "QueryFixture.h"
-
-#include <QLocale>
+#include "UseLocale.h"
 
 namespace {
 
@@ -154,7 +153,7 @@ TEST_F(FieldRead, AsIntegerRoundsHalvesToEvenReadsWholeTextsAndRefusesTheRest)
 
 TEST_F(FieldRead, AsTextShowsNumbersPlainlyAndDatesInTheUsersFormats)
 {
-    ASSERT_EQ(QLocale::system().name(), "en_US");
+    UseLocale locale("en_US");
     ExpectReadings(
         {
             {"cast(-123 as smallint)", "-123"},
@@ -173,10 +172,9 @@ TEST_F(FieldRead, AsTextShowsNumbersPlainlyAndDatesInTheUsersFormats)
         [](const TField& field) { return field.AsString(); });
 }
 
-// Run under a Brazilian locale (see CMakeLists.txt).
-TEST_F(FieldRead, PtBrAsTextUsesTheRegionalSeparatorAndFormats)
+TEST_F(FieldRead, AsTextUsesTheRegionalSeparatorAndFormatsOfABrazilianLocale)
 {
-    ASSERT_EQ(QLocale::system().name(), "pt_BR");
+    UseLocale locale("pt_BR");
     ExpectReadings(
         {
             {"cast(12.50 as numeric(9,2))", "12,5"},

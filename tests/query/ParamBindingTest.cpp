@@ -4,6 +4,7 @@
 #include "IBErrors.h"
 #include "IBSqlDescriptor.h"
 #include "QueryFixture.h"
+#include "UseLocale.h"
 
 #include <QDate>
 #include <QTime>
@@ -33,6 +34,7 @@ class ParamBinding : public QueryTest {};
 
 TEST_F(ParamBinding, EachTypeGoesWithItsOwnTypeCodeAndATextByTheSlotItMeets)
 {
+    UseLocale locale("en_US");  // a text for a time stamp slot is read in its formats
     const std::vector<BindCase> cases = {
         {"integer", TFieldType::ftInteger, std::int32_t{7}, SQL_LONG, 4, "7"},
         {"integer", TFieldType::ftInteger, Currency::FromCount(25000), SQL_LONG, 4, "2"},
@@ -46,6 +48,8 @@ TEST_F(ParamBinding, EachTypeGoesWithItsOwnTypeCodeAndATextByTheSlotItMeets)
         {"timestamp", TFieldType::ftDateTime, DateTime{At(2024, 2, 29, 10, 15, 30).days + 0.75 / 86400},
          SQL_TIMESTAMP, 8, "2024-02-29 10:15:30.0000"},
         {"timestamp", TFieldType::ftString, "2/29/2024 10:15:30 AM", SQL_TIMESTAMP, 8, "2024-02-29 10:15:30.0000"},
+        {"timestamp", TFieldType::ftString, "2/29/2024 10:15 AM", SQL_TIMESTAMP, 8, "2024-02-29 10:15:00.0000"},
+        {"timestamp", TFieldType::ftString, "2/29/24", SQL_TIMESTAMP, 8, "2024-02-29 00:00:00.0000"},
         {"date", TFieldType::ftString, "", 0, 0, std::nullopt},
         {"timestamp", TFieldType::ftString, "soon", 0, 0, "'soon' is not a valid date and time", true},
         {"integer", TFieldType::ftString, "42", SQL_TEXT, 2, "42"},
