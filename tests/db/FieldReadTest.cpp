@@ -6,6 +6,7 @@
 #include "NumericFields.h"
 #include "OneValue.h"
 #include "TextFields.h"
+#include "UseLocale.h"
 
 #include "ErrorMessage.h"
 
@@ -120,6 +121,7 @@ TEST(ReadAsInteger, PaddedCharAndNullTextFailWithTheTextAsHeld)
 
 TEST(ReadAsInteger, ValuesBeyondThirtyTwoBitsFailRatherThanWrap)
 {
+    UseLocale locale("en_US");  // the refusals quote fixed-point texts
     struct Case {
         const char* what;
         FieldKind kind;

@@ -130,6 +130,7 @@ TEST_F(FieldRead, ACharValueHoldsItsDeclaredCharactersPaddedWithBlanksInEveryCha
 
 TEST_F(FieldRead, AsIntegerRoundsHalvesToEvenReadsWholeTextsAndRefusesTheRest)
 {
+    UseLocale locale("en_US");  // the refusals quote fixed-point texts
     ExpectReadings(
         {
             {"cast(2.5 as numeric(9,1))", "2"},

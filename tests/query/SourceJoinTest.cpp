@@ -4,6 +4,7 @@
 #include "IntegerFields.h"
 #include "QueryFixture.h"
 #include "TransferStatements.h"
+#include "UseLocale.h"
 
 class SourceJoin : public QueryTest {
 protected:
@@ -36,6 +37,7 @@ protected:
 
 TEST_F(SourceJoin, WalksOneRowPerEntryAndGeneralRecordWithMovimentoMesColumnsFirst)
 {
+    UseLocale locale("en_US");  // the rows are compared as texts
     TIBQuery* walk = NewQuery("o_movmes", SourceWalkLines());
     walk->Open();
 
