@@ -127,6 +127,17 @@ void TransferFixture::AddGeneralRecords(TempDatabase& database, const std::vecto
         database.Exec("insert into movimento_geral (nosso_numero, area) values (" + key + ")");
 }
 
+void TransferFixture::AddWalkedEntries(const std::vector<std::string>& rows, bool copyable)
+{
+    AddEntries(source, rows);
+    for (const std::string& row : rows) {
+        const std::string key = row.substr(0, row.find(',', row.find(',') + 1));
+        AddGeneralRecords(source, {key});
+        if (copyable)
+            AddGeneralRecords(destination, {key});
+    }
+}
+
 std::vector<std::string> TransferFixture::DestinationEntries()
 {
     std::vector<std::string> entries;
@@ -140,4 +151,31 @@ std::vector<std::string> TransferFixture::DestinationEntries()
         entries.push_back(text);
     }
     return entries;
+}
+
+std::string TransferFixture::Display()
+{
+    TForm1& f = *form_;
+    return std::to_string(f.ProgressBar1->Position()) + "/" + std::to_string(f.ProgressBar1->Max()) + " [" +
+           f.lbNumero->Caption().toStdString() + "] [" + f.lbDescri->Caption().toStdString() + "] " +
+           f.lbLidos->Caption().toStdString() + ", " + f.lbGravados->Caption().toStdString();
+}
+
+std::vector<std::string> TransferFixture::StatementsOfTheForm(TempDatabase& database)
+{
+    std::vector<std::string> texts;
+    for (const Row& row : database.Query("select s.mon$sql_text from mon$statements s join mon$attachments a on "
+                                         "a.mon$attachment_id = s.mon$attachment_id where a.mon$attachment_id <> "
+                                         "current_connection and a.mon$system_flag = 0 and s.mon$sql_text is not null"))
+        texts.push_back(row[0].value_or(""));
+    return texts;
+}
+
+std::string TransferFixture::RunningTransactionsOfTheForm(TempDatabase& database)
+{
+    // The server's own attachments, such as its garbage collector, hold transactions too.
+    return database
+        .Scalar("select count(*) from mon$transactions t join mon$attachments a on a.mon$attachment_id = "
+                "t.mon$attachment_id where a.mon$attachment_id <> current_connection and a.mon$system_flag = 0")
+        .value_or("null");
 }

@@ -41,11 +41,22 @@ public:
     // Entry rows "nosso_numero, area, sequencial, descricao" (values as SQL literals).
     void AddEntries(TempDatabase& database, const std::vector<std::string>& rows);
     void AddGeneralRecords(TempDatabase& database, const std::vector<std::string>& keys);  // "n, a"
+    // Source entries (rows as for AddEntries) that the walk yields: each with its general
+    // record in the source, and, when copyable, in the destination too.
+    void AddWalkedEntries(const std::vector<std::string>& rows, bool copyable);
     // The destination's entries as "n/a/s descricao valor", in key order, as a second
     // connection sees them.
     std::vector<std::string> DestinationEntries();
 
     QString Label(TLabel* label) const { return label->Caption(); }
+    // The window's display in one line: bar position/max, number, description, counters.
+    std::string Display();
+
+    // What the server records of the form's own attachment to a database (every other
+    // attachment but the fixture's): the texts of its prepared statements, in no order,
+    // and how many transactions it has running.
+    std::vector<std::string> StatementsOfTheForm(TempDatabase& database);
+    std::string RunningTransactionsOfTheForm(TempDatabase& database);
 
 private:
     QTemporaryDir configDir_;

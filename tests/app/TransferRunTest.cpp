@@ -19,15 +19,6 @@ namespace {
 class TransferRun : public testing::Test, public TransferFixture {
 protected:
     void SetUp() override { CreateTables(); }
-
-    // The display after a run, in one line: bar position/max, number, description, counters.
-    std::string Display()
-    {
-        TForm1& f = Form();
-        return std::to_string(f.ProgressBar1->Position()) + "/" + std::to_string(f.ProgressBar1->Max()) + " [" +
-               f.lbNumero->Caption().toStdString() + "] [" + f.lbDescri->Caption().toStdString() + "] " +
-               f.lbLidos->Caption().toStdString() + ", " + f.lbGravados->Caption().toStdString();
-    }
 };
 
 TEST_F(TransferRun, CopiesEveryEntryWhoseGeneralRecordIsThereAndWhoseRowIsNotAndCommitsThemAtTheEnd)
@@ -98,6 +89,33 @@ TEST_F(TransferRun, ASecondRunReplaysTheFirstWalkAndPassesOverWhatTheFirstInsert
 
     FreeForm();
     EXPECT_EQ(DestinationEntries(), (std::vector<std::string>{"1/1/1 Juros um 12.50", "2/1/1 Juros dois 12.50"}));
+}
+
+TEST_F(TransferRun, ASecondRunInsertsAgainWhatItDoesNotFindWithItsOwnStatement)
+{
+    // The copies get sequence numbers of the destination's own, so no run finds them.
+    AddWalkedEntries({"1, 1, 5, 'Juros um'", "2, 1, 5, 'Juros dois'"}, true);
+    FillBoxes();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_EQ(RunExpectingClosingMessage(), "Processo concluido com sucesso");
+        EXPECT_EQ(Display(), "2/2 [2] [Juros dois] Lidos: 2, Gravados: 2");
+        EXPECT_EQ(Form().d_apoio->SQL().Count(), 2);
+    }
+    FreeForm();
+    EXPECT_EQ(DestinationEntries(), (std::vector<std::string>{"1/1/1 Juros um 12.50", "1/1/2 Juros um 12.50",
+                                                              "2/1/1 Juros dois 12.50", "2/1/2 Juros dois 12.50"}));
+}
+
+TEST_F(TransferRun, AnEntryWhoseSequenceIsNullIsLookedUpAsZero)
+{
+    AddWalkedEntries({"1, 1, null, 'Juros um'", "2, 1, null, 'Juros dois'"}, true);
+    AddEntries(destination, {"1, 1, 0, 'Juros um'"});
+    FillBoxes();
+    EXPECT_EQ(RunExpectingClosingMessage(), "Processo concluido com sucesso");
+    EXPECT_EQ(Display(), "2/2 [2] [Juros dois] Lidos: 2, Gravados: 1");
+    FreeForm();
+    EXPECT_EQ(DestinationEntries(), (std::vector<std::string>{"1/1/0 Juros um 12.50", "2/1/1 Juros dois 12.50"}));
 }
 
 TEST_F(TransferRun, AnEntryWithTwoGeneralRecordsIsOfferedTwiceAndCopiedOnceWhenItsSequenceMatches)
@@ -176,10 +194,14 @@ TEST_F(TransferRun, ATextLongerThanAParameterCanCarryEndsTheRunInTheErrorBoxAndE
                     "alter table movimento_mes add cod_banco blob sub_type text"});
     AddGeneralRecords(source, {"1, 1", "2, 1", "3, 1"});
     AddGeneralRecords(destination, {"1, 1", "2, 1", "3, 1"});
-    for (const std::string& entry : {"1, '341'", "2, cast(lpad('', 20000, '0') as blob sub_type text) || lpad('', 20000, '0')",
-                                     "3, '341'"})
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"1", "'341'"},
+        {"2", "cast(lpad('', 20000, '0') as blob sub_type text) || lpad('', 20000, '0')"},
+        {"3", "'341'"},
+    };
+    for (const auto& [number, bankCode] : entries)
         source.Exec("insert into movimento_mes (nosso_numero, area, sequencial, descricao, cod_banco) values (" +
-                    entry.substr(0, 1) + ", 1, 1, 'Juros'," + entry.substr(2) + ")");
+                    number + ", 1, 1, 'Juros', " + bankCode + ")");
     FillBoxes();
 
     EXPECT_EQ(ClickExpectingErrorBox(),
