@@ -22,16 +22,16 @@ enum class IBClientErrorCode : long {
     TransactionNotAssigned,
     UnsupportedFeature,
     StringTooLong,
-    ParamTooLong,
     InvalidDataConversion,
     SQLDialectInvalid,
     UnknownConnectionParameter,
     LoginSettingTooLong,
     LoginSettingsReadableByOthers,
+    TransactionParamsUnsupported,
+    ParamTooLong,
     LoginSettingsUnreadable,
     LoginSettingsLineWithoutEquals,
     LoginSettingsUnknownSetting,
-    TransactionParamsUnsupported,
 };
 
 // The message format of a code.

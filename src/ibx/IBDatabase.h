@@ -32,8 +32,8 @@ public:
     // detached quietly. Free it through its owner so that BeforeDestruction() runs first.
     ~TIBDatabase() override;
     // When connected: ends the listed running transactions as their own freeing would
-    // (forced, DefaultAction made final), then detaches. Every failure of this is ignored; afterwards it is not
-    // connected.
+    // (forced, DefaultAction made final), then detaches. Every failure of this is ignored;
+    // afterwards it is not connected.
     void BeforeDestruction() override;
 
     const std::string& DatabaseName() const noexcept { return databaseName_; }
