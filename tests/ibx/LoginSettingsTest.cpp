@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -172,47 +173,62 @@ TEST(LoginSettings, AConnectionTakesItsTwoParamsLinesFromTheFileAtConnect)
 }
 
 // Each password is the log-in of a user of its own on the server: the connection gets in
-// with it as written, and not with it a little changed.
+// with it as written, and not with what an INI reader would have made of it.
 TEST(LoginSettings, EveryPasswordReachesTheServerAsWritten)
 {
-    const std::vector<std::string> passwords = {
-        "plain",
-        "semi;colon",
-        "#hash",
-        "comma, blank",
-        "\"double quoted\"",
-        "'single quoted'",
-        "back\\slash\\n",
-        "  two leading blanks",
-        "two trailing blanks  ",
-        "n\xc3\xa3o \xc3\xa7 \xe2\x82\xac",
-        "a=b=c",
-        "[section]",
-        std::string(255, 'x'),
+    struct Case {
+        std::string password;
+        std::optional<std::string> altered;  // refused by the server
+    };
+    const std::vector<Case> cases = {
+        {"plain", std::nullopt},
+        {"semi;colon", "semi"},
+        {"#hash", ""},
+        {"comma, blank", "comma,blank"},
+        {"\"double quoted\"", "double quoted"},
+        {"'single quoted'", std::nullopt},
+        {"back\\\\slash", "back\\slash"},
+        {"  two leading blanks", "two leading blanks"},
+        {"two trailing blanks  ", "two trailing blanks"},
+        {"n\xc3\xa3o \xc3\xa7 \xe2\x82\xac", std::nullopt},
+        {"a=b=c", std::nullopt},
+        {"[section]", std::nullopt},
+        {std::string(255, 'x'), std::nullopt},
     };
     TempDatabase database("logins");
-    for (const std::string& password : passwords) {
-        SCOPED_TRACE("password of " + std::to_string(password.size()) + " bytes starting " + password.substr(0, 2));
-        TestLogin login(database, password);
-        for (const std::string& written : {password, password.substr(0, password.size() - 1), password + " "}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE("password of " + std::to_string(c.password.size()) + " bytes starting " + c.password.substr(0, 2));
+        TestLogin login(database, c.password);
+        // How many attachments of that user the server has once the connection logged in, or
+        // why it could not.
+        const auto connectWith = [&](const std::string& password) -> std::string {
             QTemporaryDir dir;
             TComponent form(nullptr);
             TIBDatabase* connection = NewConnection(&form, "IbOrigem", database);
             connection->UseLoginSettingsFile(
-                WriteSettings(dir, "user_name=" + login.UserName() + "\npassword=" + written + "\n", ownerOnly));
-            if (written.size() > 255) {
-                EXPECT_EQ(MessageOf<EIBClientError>([&] { connection->Open(); }),
-                          "The log-in setting password is longer than 255 characters");
-                continue;
+                WriteSettings(dir, "user_name=" + login.UserName() + "\npassword=" + password + "\n", ownerOnly));
+            try {
+                connection->Open();
+            } catch (const EIBError& error) {
+                return error.Message();
             }
-            if (written != password) {
-                EXPECT_THROW(connection->Open(), EIBInterBaseError) << "a changed password was taken";
-                continue;
-            }
-            connection->Open();
-            EXPECT_EQ(database.Scalar("select count(*) from mon$attachments where mon$user = '" + login.UserName() +
-                                      "'"),
-                      "1");
+            return database.Scalar("select count(*) from mon$attachments where mon$user = '" + login.UserName() + "'")
+                .value_or("null");
+        };
+        EXPECT_EQ(connectWith(c.password), "1");
+        if (c.altered) {
+            EXPECT_EQ(connectWith(*c.altered),
+                      "Your user name and password are not defined. Ask your database administrator to set up a "
+                      "Firebird login");
         }
     }
+    // One byte more than the parameter block can say is refused before anything is sent.
+    QTemporaryDir dir;
+    TComponent form(nullptr);
+    TIBDatabase* connection = NewConnection(&form, "IbOrigem", database);
+    connection->UseLoginSettingsFile(WriteSettings(
+        dir, "user_name=" + TestServer::Get().user + "\npassword=" + std::string(256, 'x') + "\n", ownerOnly));
+    EXPECT_EQ(MessageOf<EIBClientError>([&] { connection->Open(); }),
+              "The log-in setting password is longer than 255 characters");
+    EXPECT_FALSE(connection->Connected());
 }
