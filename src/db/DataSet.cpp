@@ -1,6 +1,6 @@
 #include "DataSet.h"
 
-#include "DatabaseError.h"
+#include "DataSetErrors.h"
 #include "Field.h"
 #include "FieldFactory.h"
 #include "NameMatch.h"
@@ -165,20 +165,20 @@ TField* TDataSet::FieldByName(std::string_view fieldName) const
 {
     TField* field = FindField(fieldName);
     if (!field)
-        DatabaseError("Field '" + std::string(fieldName) + "' not found", this);
+        RaiseFieldNotFound(fieldName, this);
     return field;
 }
 
 void TDataSet::CheckActive() const
 {
     if (!active_)
-        DatabaseError("Cannot perform this operation on a closed dataset", this);
+        RaiseDataSetClosed(this);
 }
 
 void TDataSet::CheckInactive() const
 {
     if (active_)
-        DatabaseError("Cannot perform this operation on an open dataset", this);
+        RaiseDataSetOpen(this);
 }
 
 void TDataSet::BeforeDestruction()
@@ -211,7 +211,7 @@ void TDataSet::CreateOrBindFields(const std::vector<ResultColumn>& columns)
             return SameName(c.name, field->FieldName());
         });
         if (column == columns.end())
-            DatabaseError("Field '" + field->FieldName() + "' not found", this);
+            RaiseFieldNotFound(field->FieldName(), this);
         const TFieldType columnType = column->kind ? column->kind->dataType : TFieldType::ftUnknown;
         if (!field->AcceptsDataType(columnType))
             field->RaiseTypeMismatch(columnType);

@@ -1,6 +1,6 @@
 #include "DateTimeText.h"
 
-#include "Exceptions.h"
+#include "DataSetErrors.h"
 #include "RegionalSettings.h"
 
 #include <QDate>
@@ -201,7 +201,7 @@ DateTime TextToDateTime(const std::string& text)
 {
     if (const auto value = TryTextToDateTime(text))
         return *value;
-    throw EConvertError("'" + text + "' is not a valid date and time");
+    RaiseNotADateTime(text);
 }
 
 int YearOfTwoDigits(int twoDigits, int currentYear)

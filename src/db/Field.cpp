@@ -1,8 +1,7 @@
 #include "Field.h"
 
 #include "DataSet.h"
-#include "DatabaseError.h"
-#include "IntegerText.h"
+#include "DataSetErrors.h"
 #include "StoredValues.h"
 
 #include <QJsonValue>
@@ -40,9 +39,7 @@ std::int32_t TField::AsInteger() const
 
 void TField::RaiseTypeMismatch(TFieldType actual) const
 {
-    DatabaseError("Type mismatch for field '" + fieldName_ + "', expecting: " + std::string(FieldTypeName(dataType_)) +
-                      " actual: " + std::string(FieldTypeName(actual)),
-                  dataSet_);
+    RaiseFieldTypeMismatch(fieldName_, FieldTypeName(dataType_), FieldTypeName(actual), dataSet_);
 }
 
 void TField::BeforeDestruction()
@@ -84,7 +81,7 @@ TypedValue TField::StoredValue(std::initializer_list<ValueKind> kinds) const
 
 void TField::RaiseAccessError(std::string_view typeName) const
 {
-    throw EDatabaseError("Cannot access field '" + fieldName_ + "' as type " + std::string(typeName));
+    RaiseFieldAccessError(fieldName_, typeName);
 }
 
 std::int32_t TField::FittingInteger(const std::optional<std::int32_t>& converted) const

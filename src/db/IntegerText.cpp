@@ -1,6 +1,6 @@
 #include "IntegerText.h"
 
-#include "Exceptions.h"
+#include "DataSetErrors.h"
 
 #include <limits>
 
@@ -62,9 +62,4 @@ std::int32_t TextToInteger(const std::string& text)
     if (const auto value = TryTextToInteger(text))
         return *value;
     RaiseNotAnInteger(text);
-}
-
-void RaiseNotAnInteger(const std::string& text)
-{
-    throw EConvertError("'" + text + "' is not a valid integer value");
 }

@@ -11,5 +11,3 @@
 
 std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept;
 std::int32_t TextToInteger(const std::string& text);
-
-[[noreturn]] void RaiseNotAnInteger(const std::string& text);

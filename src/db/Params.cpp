@@ -1,6 +1,6 @@
 #include "Params.h"
 
-#include "DatabaseError.h"
+#include "DataSetErrors.h"
 #include "NameMatch.h"
 #include "SqlParamNames.h"
 
@@ -26,7 +26,7 @@ TParam& TParams::ParamByName(std::string_view name) const
 {
     TParam* param = FindParam(name);
     if (!param)
-        DatabaseError("Parameter '" + std::string(name) + "' not found", owner_);
+        RaiseParameterNotFound(name, owner_);
     return *param;
 }
 
@@ -43,16 +43,11 @@ void TParams::RebuildFromText(std::string_view text)
 
 namespace {
 
-[[noreturn]] void RaiseBadDefinition(qsizetype index, const std::string& problem)
-{
-    throw Exception("Invalid parameter definition at entry " + std::to_string(index) + ": " + problem);
-}
-
 std::string TextAt(const QJsonObject& entry, const char* key, qsizetype index)
 {
     const QJsonValue value = entry.value(QLatin1String(key));
     if (!value.isString())
-        RaiseBadDefinition(index, std::string(key) + " must be a text");
+        RaiseParamEntryNotAText(index, key);
     return value.toString().toLocal8Bit().toStdString();
 }
 
@@ -61,24 +56,24 @@ std::string TextAt(const QJsonObject& entry, const char* key, qsizetype index)
 void TParams::ReadFromJson(const QJsonValue& definition)
 {
     if (!definition.isArray())
-        throw Exception("Invalid parameter definition: a list of entries is expected");
+        RaiseParamListNotAList();
     TParams read(owner_);
     const QJsonArray entries = definition.toArray();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (!entries[i].isObject())
-            RaiseBadDefinition(i, "an object is expected");
+            RaiseParamEntryNotAnObject(i);
         const QJsonObject entry = entries[i].toObject();
         TParam& param = read.Add(TextAt(entry, "Name", i));
         if (entry.contains(u"DataType")) {
             const auto type = FieldTypeFromIdentifier(TextAt(entry, "DataType", i));
             if (!type)
-                RaiseBadDefinition(i, "unknown DataType");
+                RaiseParamEntryUnknown(i, "DataType");
             param.SetDataType(*type);
         }
         if (entry.contains(u"ParamType")) {
             const auto type = ParamTypeFromIdentifier(TextAt(entry, "ParamType", i));
             if (!type)
-                RaiseBadDefinition(i, "unknown ParamType");
+                RaiseParamEntryUnknown(i, "ParamType");
             param.SetParamType(*type);
         }
     }

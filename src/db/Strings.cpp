@@ -1,6 +1,6 @@
 #include "Strings.h"
 
-#include "Exceptions.h"
+#include "DataSetErrors.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -41,11 +41,11 @@ void TStrings::Change(const std::function<void()>& edit)
 std::vector<std::string> LinesFromJson(const QJsonValue& definition)
 {
     if (!definition.isArray())
-        throw Exception("Invalid line list: a list of texts is expected");
+        RaiseLineListNotAList();
     std::vector<std::string> lines;
     for (const QJsonValue& line : definition.toArray()) {
         if (!line.isString())
-            throw Exception("Invalid line list: every line must be a text");
+            RaiseLineNotAText();
         lines.push_back(line.toString().toLocal8Bit().toStdString());
     }
     return lines;

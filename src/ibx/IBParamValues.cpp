@@ -1,7 +1,7 @@
 #include "IBParamValues.h"
 
+#include "DataSetErrors.h"
 #include "DateTimeText.h"
-#include "Exceptions.h"
 #include "IBClientErrors.h"
 #include "IntegerText.h"
 #include "NumberText.h"
@@ -31,7 +31,7 @@ double TextToDouble(const std::string& text)
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok)
-        throw EConvertError("'" + text + "' is not a valid floating point value");
+        RaiseNotAFloat(text);
     return value;
 }
 

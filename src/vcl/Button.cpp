@@ -1,7 +1,6 @@
 #include "Button.h"
 
 #include "Application.h"
-#include "Exceptions.h"
 #include "PropertyValues.h"
 
 #include <QJsonValue>
@@ -68,7 +67,6 @@ void TButton::ReadProperty(const QString& property, const QJsonValue& value)
 void TButton::SetEvent(const QString& event, TNotifyEvent handler)
 {
     if (event != QLatin1String("OnClick"))
-        throw Exception("Error reading " + Name().toStdString() + "." + event.toStdString() + ": Property " +
-                        event.toStdString() + " does not exist");
+        PropertyDoesNotExist(*this, event);
     SetOnClick(std::move(handler));
 }

@@ -1,6 +1,6 @@
 #include "Component.h"
 
-#include "Exceptions.h"
+#include "FormReadingErrors.h"
 
 #include <QJsonValue>
 
@@ -67,12 +67,10 @@ void TComponent::RemoveComponent(TComponent* component) noexcept
 
 void TComponent::ReadProperty(const QString& property, const QJsonValue&)
 {
-    throw Exception("Error reading " + name_.toStdString() + "." + property.toStdString() +
-                    ": Property " + property.toStdString() + " does not exist");
+    PropertyDoesNotExist(*this, property);
 }
 
 void TComponent::ResolveLink(const QString& property, TComponent*)
 {
-    throw Exception("Error reading " + name_.toStdString() + "." + property.toStdString() +
-                    ": Property " + property.toStdString() + " does not exist");
+    PropertyDoesNotExist(*this, property);
 }

@@ -1,6 +1,6 @@
 #include "ComponentClasses.h"
 
-#include "Exceptions.h"
+#include "FormReadingErrors.h"
 
 #include <map>
 
@@ -23,6 +23,6 @@ const ComponentFactory& FindComponentClass(const QString& className)
 {
     const auto it = Classes().find(className);
     if (it == Classes().end())
-        throw Exception("Class " + className.toStdString() + " not found");
+        ClassNotFound(className);
     return it->second;
 }

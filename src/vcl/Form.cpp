@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "Exceptions.h"
 #include "FormWidget.h"
 #include "PropertyValues.h"
 
@@ -109,8 +108,7 @@ void TForm::BindField(TComponent* component)
 {
     const auto it = fields_.find(component->Name().toLower());
     if (it != fields_.end() && !it->second(component))
-        throw Exception("Error reading " + Name().toStdString() + ": the field " +
-                        component->Name().toStdString() + " is of another class");
+        FieldOfAnotherClass(*this, *component);
 }
 
 void TForm::ClearField(const QString& name)

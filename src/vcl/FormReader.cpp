@@ -2,8 +2,8 @@
 
 #include "ComponentClasses.h"
 #include "EventTarget.h"
-#include "Exceptions.h"
 #include "Form.h"
+#include "FormReadingErrors.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,21 +14,10 @@
 
 namespace {
 
-[[noreturn]] void InvalidFormat()
-{
-    throw Exception("Invalid stream format");
-}
-
-[[noreturn]] void InvalidSetting(const TComponent& component, const QString& setting)
-{
-    throw Exception("Error reading " + component.Name().toStdString() + "." + setting.toStdString() +
-                    ": Invalid property value");
-}
-
 QString Text(const QJsonValue& value)
 {
     if (!value.isString())
-        InvalidFormat();
+        InvalidStreamFormat();
     return value.toString();
 }
 
@@ -40,11 +29,11 @@ std::vector<std::pair<QString, QJsonValue>> Pairs(const QJsonObject& definition,
     if (list.isUndefined())
         return pairs;
     if (!list.isArray())
-        InvalidFormat();
+        InvalidStreamFormat();
     for (const QJsonValue& item : list.toArray()) {
         const QJsonArray pair = item.toArray();
         if (!item.isArray() || pair.size() != 2)
-            InvalidFormat();
+            InvalidStreamFormat();
         pairs.emplace_back(Text(pair.at(0)), pair.at(1));
     }
     return pairs;
@@ -72,7 +61,7 @@ public:
         for (const PendingLink& link : links_) {
             TComponent* target = form_.FindComponent(link.target);
             if (!target)
-                InvalidSetting(*link.component, link.setting);
+                InvalidPropertyValue(*link.component, link.setting);
             link.component->ResolveLink(link.setting, target);
         }
         for (TComponent* component : created_)
@@ -102,10 +91,10 @@ private:
         if (list.isUndefined())
             return;
         if (!list.isArray() || !parent)
-            InvalidFormat();
+            InvalidStreamFormat();
         for (const QJsonValue& item : list.toArray()) {
             if (!item.isObject())
-                InvalidFormat();
+                InvalidStreamFormat();
             ReadComponent(item.toObject(), parent);
         }
     }
@@ -115,7 +104,7 @@ private:
         const QString className = Text(definition.value(QLatin1String("class")));
         const QString name = Text(definition.value(QLatin1String("name")));
         if (form_.FindComponent(name))
-            throw Exception("A component named " + name.toStdString() + " already exists");
+            ComponentAlreadyExists(name);
         TComponent* component = FindComponentClass(className)(&form_);
         created_.push_back(component);
         component->SetName(name);
@@ -134,7 +123,7 @@ private:
             TNotifyEvent handler = form_.MethodAddress(Text(handlerName));
             auto* target = dynamic_cast<TEventTarget*>(&component);
             if (!handler || !target)
-                InvalidSetting(component, event);
+                InvalidPropertyValue(component, event);
             target->SetEvent(event, std::move(handler));
         }
         for (const auto& [setting, target] : Pairs(definition, "links"))
@@ -153,7 +142,7 @@ void ReadFormDefinition(TForm& form, const QByteArray& definition)
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(definition, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        InvalidFormat();
+        InvalidStreamFormat();
     Reading reading(form);
     try {
         reading.ReadForm(document.object());
@@ -168,6 +157,6 @@ void ReadFormResource(TForm& form, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception("Resource " + path.toStdString() + " not found");
+        ResourceNotFound(path);
     ReadFormDefinition(form, file.readAll());
 }

@@ -1,17 +1,8 @@
 #include "StoredValues.h"
 
-#include "Component.h"
-#include "Exceptions.h"
-
 #include <QJsonArray>
 
 #include <cmath>
-
-void InvalidPropertyValue(const TComponent& component, const QString& property)
-{
-    throw Exception("Error reading " + component.Name().toStdString() + "." + property.toStdString() +
-                    ": Invalid property value");
-}
 
 int IntegerProperty(const TComponent& component, const QString& property, const QJsonValue& value)
 {

@@ -3,6 +3,8 @@
 // another kind fails with the reader's error "Error reading Name.Property: Invalid property
 // value", which names the component and the setting.
 
+#include "FormReadingErrors.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -10,8 +12,6 @@
 #include <vector>
 
 class TComponent;
-
-[[noreturn]] void InvalidPropertyValue(const TComponent& component, const QString& property);
 
 int IntegerProperty(const TComponent& component, const QString& property, const QJsonValue& value);
 bool BooleanProperty(const TComponent& component, const QString& property, const QJsonValue& value);

@@ -102,20 +102,26 @@ TEST(ParamDefinition, ReadsTheStoredListsWithTypeAndNoValue)
 
 TEST(ParamDefinition, RefusesMalformedListsAndKeepsTheOldOne)
 {
-    const char* malformed[] = {
-        R"({"Name": "a"})",
-        R"([{"DataType": "ftInteger"}])",
-        R"([{"Name": "a", "DataType": "ftNothing"}])",
-        R"([{"Name": "a", "ParamType": "ptSideways"}])",
-        R"([{"Name": 5}])",
-        R"(["a"])",
+    struct Case {
+        const char* text;
+        const char* message;
     };
-    for (const char* text : malformed) {
+    const Case malformed[] = {
+        {R"({"Name": "a"})", "Invalid parameter definition: a list of entries is expected"},
+        {R"([{"DataType": "ftInteger"}])", "Invalid parameter definition at entry 0: Name must be a text"},
+        {R"([{"Name": "a", "DataType": "ftNothing"}])", "Invalid parameter definition at entry 0: unknown DataType"},
+        {R"([{"Name": "a"}, {"Name": "b", "ParamType": "ptSideways"}])",
+         "Invalid parameter definition at entry 1: unknown ParamType"},
+        {R"([{"Name": "a", "DataType": 5}])", "Invalid parameter definition at entry 0: DataType must be a text"},
+        {R"([{"Name": 5}])", "Invalid parameter definition at entry 0: Name must be a text"},
+        {R"(["a"])", "Invalid parameter definition at entry 0: an object is expected"},
+    };
+    for (const auto& [text, message] : malformed) {
         TParams params;
         params.Add("kept");
         const QJsonDocument document = QJsonDocument::fromJson(text);
         const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-        EXPECT_THROW(params.ReadFromJson(value), Exception) << text;
+        EXPECT_EQ(MessageOf<Exception>([&] { params.ReadFromJson(value); }), message) << text;
         ASSERT_EQ(params.Count(), 1) << text;
         EXPECT_EQ(params.Items(0).Name(), "kept");
     }

@@ -6,6 +6,7 @@
 #include "SqlTextSent.h"
 #include "Strings.h"
 
+#include "ErrorMessage.h"
 #include "Exceptions.h"
 
 #include <QJsonArray>
@@ -265,8 +266,10 @@ TEST(LineList, ReadsStoredLinesAndRefusesOtherDefinitions)
 {
     const QJsonArray stored{QString("select * from movimento_geral m"), QString(""), QString("  and area = :area")};
     EXPECT_EQ(LinesFromJson(stored), (Lines{"select * from movimento_geral m", "", "  and area = :area"}));
-    EXPECT_THROW(LinesFromJson(QJsonValue(QString("one line"))), Exception);
-    EXPECT_THROW(LinesFromJson(QJsonArray{1, 2}), Exception);
+    EXPECT_EQ(MessageOf<Exception>([] { LinesFromJson(QJsonValue(QString("one line"))); }),
+              "Invalid line list: a list of texts is expected");
+    EXPECT_EQ(MessageOf<Exception>([] { LinesFromJson(QJsonArray{1, 2}); }),
+              "Invalid line list: every line must be a text");
 }
 
 } // namespace

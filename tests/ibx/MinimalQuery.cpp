@@ -1,6 +1,6 @@
 #include "MinimalQuery.h"
 
-#include "DatabaseError.h"
+#include "DataSetErrors.h"
 #include "IBClientErrors.h"
 #include "IBClientLibrary.h"
 #include "IBDatabase.h"
@@ -98,7 +98,7 @@ void MinimalQuery::CloseSteps()
 void MinimalQuery::ExecSQL()
 {
     if (open_)
-        DatabaseError("Cannot perform this operation on an open dataset", this);
+        RaiseDataSetOpen(this);
     bool started = false;
     try {
         ConnectAndPrepare(started);

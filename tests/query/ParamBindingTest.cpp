@@ -41,6 +41,7 @@ TEST_F(ParamBinding, EachTypeGoesWithItsOwnTypeCodeAndATextByTheSlotItMeets)
         {"integer", TFieldType::ftSmallint, std::int32_t{7}, SQL_SHORT, 2, "7"},
         {"integer", TFieldType::ftBoolean, std::int32_t{5}, SQL_SHORT, 2, "1"},
         {"double precision", TFieldType::ftFloat, 2.5, SQL_DOUBLE, 8, "2.5"},
+        {"double precision", TFieldType::ftFloat, "2,5x", 0, 0, "'2,5x' is not a valid floating point value", true},
         {"numeric(9,2)", TFieldType::ftCurrency, Currency::FromCount(125000), SQL_INT64, 8, "12.50"},
         {"numeric(9,2)", TFieldType::ftBCD, std::int32_t{3}, SQL_INT64, 8, "3.00"},
         {"date", TFieldType::ftDate, At(2024, 2, 29, 10), SQL_TYPE_DATE, 4, "2024-02-29"},

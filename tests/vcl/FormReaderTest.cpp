@@ -118,11 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "Error reading Form: the field B1 is of another class", false},
         BadDefinition{"unknown handler", R"({"class": "TButton", "name": "B1", "events": [["OnClick", "Nope"]]})",
                       "Error reading B1.OnClick: Invalid property value", false},
+        BadDefinition{"unknown event", R"({"class": "TButton", "name": "B1", "events": [["OnDblClick", "B1Click"]]})",
+                      "Error reading B1.OnDblClick: Property OnDblClick does not exist", false},
         BadDefinition{"link to nothing", R"({"class": "TRecorder", "name": "R1", "links": [["Partner", "R9"]]})",
                       "Error reading R1.Partner: Invalid property value", false},
         BadDefinition{"half-created component", R"({"class": "TBrokenComponent", "name": "X"})", "library missing",
                       true},
         BadDefinition{"not a definition", R"(42)", "Invalid stream format", false}));
+
+TEST_F(FormReaderTest, AMissingResourceIsNamed)
+{
+    TTestForm form(nullptr, R"({"class": "TTestForm", "name": "Form"})");
+    try {
+        ReadFormResource(form, ":/forms/Missing.json");
+        FAIL() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Resource :/forms/Missing.json not found");
+    }
+}
 
 TEST_F(FormReaderTest, FailedReadingEmptiesTheFieldsOfWhatItFreed)
 {
