@@ -156,7 +156,7 @@ void CheckFetchedRow(const IBRowLayout& layout, const IBSqlDescriptor& columns)
         const IBColumnSlot& column = layout.Column(i);
         if (!IsFixedPoint(column) || -column.sqlScale > 4 || columns.IsNull(i))
             continue;
-        const auto* data = reinterpret_cast<const std::byte*>(columns.Var(i).sqldata);
+        const auto* data = reinterpret_cast<const std::byte*>(columns.Data(i));
         if (!ScaledToCurrency(ScaledInteger(column.sqlType, data), column.sqlScale))
             IBClientError(IBClientErrorCode::InvalidDataConversion);
     }

@@ -91,8 +91,7 @@ public:
     }
 
 private:
-    XSQLVAR& Var() { return target_.parameterSlots.Var(index_); }
-    short TypeCode() { return static_cast<short>(Var().sqltype & ~1); }
+    short TypeCode() const { return target_.parameterSlots.TypeCode(index_); }
     bool DialectThree() const { return target_.database.SQLDialect() >= 3; }
 
     // The slot takes the value's type code and length, and its scale when one is given;
@@ -102,11 +101,7 @@ private:
     {
         if (length > kLongestSlotData)
             IBClientError(IBClientErrorCode::ParamTooLong, {std::to_string(length), std::to_string(kLongestSlotData)});
-        XSQLVAR& var = Var();
-        var.sqltype = static_cast<short>(typeCode | (var.sqltype & 1));
-        var.sqllen = static_cast<short>(length);
-        if (scale)
-            var.sqlscale = *scale;
+        target_.parameterSlots.SetType(index_, typeCode, static_cast<short>(length), scale);
         std::memcpy(target_.parameterSlots.ReserveData(index_, length), data, length);
         target_.parameterSlots.SetNull(index_, false);
     }
@@ -179,7 +174,8 @@ private:
 
     void BindBytes(const std::string& bytes)
     {
-        std::string data(static_cast<std::size_t>(std::max<short>(Var().sqllen, 0)), '\0');
+        const short length = target_.parameterSlots.Length(index_);
+        std::string data(static_cast<std::size_t>(std::max<short>(length, 0)), '\0');
         std::copy_n(bytes.begin(), std::min(bytes.size(), data.size()), data.begin());
         WriteBytes(SQL_TEXT, data.data(), data.size(), std::nullopt);
     }
@@ -194,9 +190,8 @@ std::vector<int> NoteMaxTextLengths(const IBSqlDescriptor& parameterSlots)
 {
     std::vector<int> lengths;
     for (int i = 0; i < parameterSlots.Count(); ++i) {
-        const XSQLVAR& var = parameterSlots.Var(i);
-        const short typeCode = static_cast<short>(var.sqltype & ~1);
-        lengths.push_back(typeCode == SQL_TEXT || typeCode == SQL_VARYING ? var.sqllen : -1);
+        const short typeCode = parameterSlots.TypeCode(i);
+        lengths.push_back(typeCode == SQL_TEXT || typeCode == SQL_VARYING ? parameterSlots.Length(i) : -1);
     }
     return lengths;
 }

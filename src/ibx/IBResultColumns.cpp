@@ -5,13 +5,13 @@
 #include "IBSqlDescriptor.h"
 
 namespace {
-ColumnDescription DescriptionOf(const XSQLVAR& var)
+ColumnDescription DescriptionOf(const IBSqlDescriptor& columns, int index)
 {
-    ColumnDescription column{var.sqltype, var.sqlscale, var.sqlsubtype, var.sqllen};
-    const short type = static_cast<short>(var.sqltype & ~1);
+    const short type = columns.TypeCode(index);
+    ColumnDescription column{type, columns.Scale(index), columns.SubType(index), columns.Length(index)};
     // Only a text column's sub-type names a character set.
     if (type == SQL_TEXT || type == SQL_VARYING)
-        column.bytesPerCharacter = MostBytesPerCharacter(CharacterSetOf(var.sqlsubtype));
+        column.bytesPerCharacter = MostBytesPerCharacter(columns.CharacterSet(index));
     return column;
 }
 }  // namespace
@@ -19,15 +19,13 @@ ColumnDescription DescriptionOf(const XSQLVAR& var)
 std::vector<ResultColumn> DescribeResultColumns(const IBSqlDescriptor& columns)
 {
     std::vector<std::string> serverNames;
-    for (int i = 0; i < columns.Count(); ++i) {
-        const XSQLVAR& var = columns.Var(i);
-        serverNames.emplace_back(var.aliasname, static_cast<std::size_t>(var.aliasname_length));
-    }
+    for (int i = 0; i < columns.Count(); ++i)
+        serverNames.emplace_back(columns.AliasName(i));
     const std::vector<std::string> names = UniqueColumnNames(serverNames);
     std::vector<ResultColumn> result;
     for (int i = 0; i < columns.Count(); ++i) {
-        const XSQLVAR& var = columns.Var(i);
-        result.push_back(ResultColumn{names[static_cast<std::size_t>(i)], FieldKindForColumn(DescriptionOf(var))});
+        const std::optional<FieldKind> kind = FieldKindForColumn(DescriptionOf(columns, i));
+        result.push_back(ResultColumn{names[static_cast<std::size_t>(i)], kind});
     }
     return result;
 }

@@ -11,15 +11,14 @@ IBRowLayout::IBRowLayout(const IBSqlDescriptor& columns)
     // The null flags first, one byte each; the data follows, packed, and is read by copying.
     std::size_t offset = static_cast<std::size_t>(count);
     for (int i = 0; i < count; ++i) {
-        const XSQLVAR& var = columns.Var(i);
         IBColumnSlot& column = columns_[static_cast<std::size_t>(i)];
-        column.sqlType = static_cast<short>(var.sqltype & ~1);
-        column.sqlScale = var.sqlscale;
-        column.sqlSubType = var.sqlsubtype;
-        column.sqlLength = var.sqllen;
+        column.sqlType = columns.TypeCode(i);
+        column.sqlScale = columns.Scale(i);
+        column.sqlSubType = columns.SubType(i);
+        column.sqlLength = columns.Length(i);
         column.nullOffset = static_cast<std::size_t>(i);
         column.dataOffset = offset;
-        column.dataSize = static_cast<std::size_t>(var.sqllen) + (column.sqlType == SQL_VARYING ? sizeof(ISC_USHORT) : 0);
+        column.dataSize = columns.DataSize(i);
         offset += column.dataSize;
     }
     slotSize_ = offset;
@@ -32,6 +31,6 @@ void IBRowLayout::Store(const IBSqlDescriptor& columns, std::byte* slot) const
         const bool null = columns.IsNull(i);
         slot[column.nullOffset] = null ? std::byte{1} : std::byte{0};
         if (!null)
-            std::memcpy(slot + column.dataOffset, columns.Var(i).sqldata, column.dataSize);
+            std::memcpy(slot + column.dataOffset, columns.Data(i), column.dataSize);
     }
 }

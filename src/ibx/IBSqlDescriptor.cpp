@@ -1,5 +1,7 @@
 #include "IBSqlDescriptor.h"
 
+#include "IBCharacterSets.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -62,14 +64,33 @@ XSQLVAR& IBSqlDescriptor::Var(int index)
 
 const XSQLVAR& IBSqlDescriptor::Var(int index) const { return const_cast<IBSqlDescriptor*>(this)->Var(index); }
 
+int IBSqlDescriptor::CharacterSet(int index) const { return CharacterSetOf(SubType(index)); }
+
+std::string_view IBSqlDescriptor::AliasName(int index) const
+{
+    const XSQLVAR& var = Var(index);
+    return std::string_view(var.aliasname, static_cast<std::size_t>(var.aliasname_length));
+}
+
+std::size_t IBSqlDescriptor::DataSize(int index) const
+{
+    const auto bytes = static_cast<std::size_t>(Length(index));
+    return TypeCode(index) == SQL_VARYING ? bytes + sizeof(ISC_USHORT) : bytes;
+}
+
+void IBSqlDescriptor::SetType(int index, short typeCode, short length, std::optional<short> scale)
+{
+    XSQLVAR& var = Var(index);
+    var.sqltype = static_cast<short>(typeCode | (var.sqltype & 1));
+    var.sqllen = length;
+    if (scale)
+        var.sqlscale = *scale;
+}
+
 void IBSqlDescriptor::ReserveForDescribedTypes()
 {
     for (int i = 0; i < std::min(Count(), Room()); ++i) {
-        const XSQLVAR& var = sqlda_->sqlvar[i];
-        size_t bytes = static_cast<size_t>(var.sqllen);
-        if ((var.sqltype & ~1) == SQL_VARYING)
-            bytes += sizeof(ISC_USHORT);
-        ReserveData(i, bytes);
+        ReserveData(i, DataSize(i));
         indicators_[static_cast<size_t>(i)] = 0;
     }
 }
@@ -87,7 +108,7 @@ char* IBSqlDescriptor::ReserveData(int index, size_t bytes)
 bool IBSqlDescriptor::IsNull(int index) const
 {
     const XSQLVAR& var = Var(index);
-    return (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
+    return IsNullable(index) && var.sqlind && *var.sqlind < 0;
 }
 
 void IBSqlDescriptor::SetNull(int index, bool null)

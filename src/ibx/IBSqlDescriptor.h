@@ -2,10 +2,15 @@
 // Owns one XSQLDA and the data and null-indicator buffers of its slots. The server's
 // describe fills the slots' types; the buffers are this object's, so a slot's sqldata and
 // sqlind stay valid until the slot gets a new buffer or the descriptor is enlarged.
+// A slot's description is read through the accessors below, which decode the type word
+// (its lowest bit says whether the slot is nullable) and the sub-type.
 
 #include <ibase.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class IBSqlDescriptor {
@@ -30,6 +35,24 @@ public:
 
     XSQLVAR& Var(int index);
     const XSQLVAR& Var(int index) const;
+
+    // The type code (SQL_LONG, SQL_VARYING, ...), the nullable bit cleared.
+    short TypeCode(int index) const { return static_cast<short>(Var(index).sqltype & ~1); }
+    bool IsNullable(int index) const { return (Var(index).sqltype & 1) != 0; }
+    // The length of the data as described (a VARCHAR's without its two length bytes).
+    short Length(int index) const { return Var(index).sqllen; }
+    short Scale(int index) const { return Var(index).sqlscale; }
+    short SubType(int index) const { return Var(index).sqlsubtype; }
+    // The character set of a CHAR or VARCHAR slot, from its sub-type.
+    int CharacterSet(int index) const;
+    // The name under which a column arrives.
+    std::string_view AliasName(int index) const;
+    // The bytes of a slot's data: its length, and a VARCHAR's two length bytes.
+    std::size_t DataSize(int index) const;
+    const char* Data(int index) const { return Var(index).sqldata; }
+    // Gives a slot a new type code and length, and its scale when one is given; the
+    // nullable bit stays.
+    void SetType(int index, short typeCode, short length, std::optional<short> scale);
 
     // Gives every described slot a zeroed data buffer of the size its type needs
     // (a VARYING's two length bytes included) and a null indicator, set to not null.
