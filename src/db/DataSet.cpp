@@ -3,6 +3,7 @@
 #include "DataSetErrors.h"
 #include "Field.h"
 #include "FieldFactory.h"
+#include "LinkedLists.h"
 #include "NameMatch.h"
 
 #include <algorithm>
@@ -221,11 +222,11 @@ void TDataSet::CreateOrBindFields(const std::vector<ResultColumn>& columns)
 
 void TDataSet::AddField(TField* field)
 {
-    fields_.push_back(field);
+    AddLink(fields_, field);
 }
 
 void TDataSet::RemoveField(TField* field) noexcept
 {
-    fields_.erase(std::remove(fields_.begin(), fields_.end(), field), fields_.end());
-    createdFields_.erase(std::remove(createdFields_.begin(), createdFields_.end(), field), createdFields_.end());
+    RemoveLink(fields_, field);
+    RemoveLink(createdFields_, field);
 }

@@ -5,24 +5,10 @@
 #include "IBDatabaseParams.h"
 #include "IBLinkedQuery.h"
 #include "IBLoginSettings.h"
-#include "StoredValues.h"
 #include "IBStatus.h"
 #include "IBTransaction.h"
-
-#include <algorithm>
-
-namespace {
-template <typename T> void AddOnce(std::vector<T*>& list, T* item)
-{
-    if (std::find(list.begin(), list.end(), item) == list.end())
-        list.push_back(item);
-}
-
-template <typename T> void Remove(std::vector<T*>& list, T* item) noexcept
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
+#include "LinkedLists.h"
+#include "StoredValues.h"
 
 TIBDatabase::TIBDatabase(TComponent* owner) : TComponent(owner) { LoadIBLibrary(); }
 
@@ -103,21 +89,21 @@ void TIBDatabase::ReadDialect()
 
 void TIBDatabase::AddTransaction(TIBTransaction* transaction)
 {
-    AddOnce(transactions_, transaction);
+    AddLink(transactions_, transaction);
     transaction->NoteListedIn(this);
 }
 
 void TIBDatabase::RemoveTransaction(TIBTransaction* transaction) noexcept
 {
-    Remove(transactions_, transaction);
+    RemoveLink(transactions_, transaction);
     if (defaultTransaction_ == transaction)
         defaultTransaction_ = nullptr;
     transaction->NoteUnlistedFrom(this);
 }
 
-void TIBDatabase::AddQuery(IBLinkedQuery* query) { AddOnce(queries_, query); }
+void TIBDatabase::AddQuery(IBLinkedQuery* query) { AddLink(queries_, query); }
 
-void TIBDatabase::RemoveQuery(IBLinkedQuery* query) noexcept { Remove(queries_, query); }
+void TIBDatabase::RemoveQuery(IBLinkedQuery* query) noexcept { RemoveLink(queries_, query); }
 
 void TIBDatabase::ReadProperty(const QString& property, const QJsonValue& value)
 {

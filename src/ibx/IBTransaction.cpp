@@ -4,11 +4,10 @@
 #include "IBClientLibrary.h"
 #include "IBDatabase.h"
 #include "IBLinkedQuery.h"
+#include "LinkedLists.h"
 #include "StoredValues.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
 
 namespace {
 TTransactionAction ActionOf(TAutoStopAction action)
@@ -117,26 +116,15 @@ void TIBTransaction::CheckAutoStop()
     EndTransaction(ActionOf(autoStopAction_), false);
 }
 
-void TIBTransaction::AddQuery(IBLinkedQuery* query)
-{
-    if (std::find(queries_.begin(), queries_.end(), query) == queries_.end())
-        queries_.push_back(query);
-}
+void TIBTransaction::AddQuery(IBLinkedQuery* query) { AddLink(queries_, query); }
 
-void TIBTransaction::RemoveQuery(IBLinkedQuery* query) noexcept
-{
-    queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
-}
+void TIBTransaction::RemoveQuery(IBLinkedQuery* query) noexcept { RemoveLink(queries_, query); }
 
-void TIBTransaction::NoteListedIn(TIBDatabase* database)
-{
-    if (std::find(listedIn_.begin(), listedIn_.end(), database) == listedIn_.end())
-        listedIn_.push_back(database);
-}
+void TIBTransaction::NoteListedIn(TIBDatabase* database) { AddLink(listedIn_, database); }
 
 void TIBTransaction::NoteUnlistedFrom(TIBDatabase* database) noexcept
 {
-    listedIn_.erase(std::remove(listedIn_.begin(), listedIn_.end(), database), listedIn_.end());
+    RemoveLink(listedIn_, database);
     if (defaultDatabase_ == database)
         defaultDatabase_ = nullptr;
 }

@@ -1,15 +1,14 @@
 #include "Component.h"
 
 #include "FormReadingErrors.h"
+#include "LinkedLists.h"
 
 #include <QJsonValue>
-
-#include <algorithm>
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {
     if (owner_)
-        owner_->components_.push_back(this);
+        AddLink(owner_->components_, this);
 }
 
 TComponent::~TComponent()
@@ -60,9 +59,7 @@ void TComponent::AbandonComponents() noexcept
 
 void TComponent::RemoveComponent(TComponent* component) noexcept
 {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end())
-        components_.erase(it);
+    RemoveLink(components_, component);
 }
 
 void TComponent::ReadProperty(const QString& property, const QJsonValue&)

@@ -1,5 +1,6 @@
 #include "WinControl.h"
 
+#include "LinkedLists.h"
 #include "PropertyValues.h"
 
 #include <QJsonValue>
@@ -25,18 +26,16 @@ void TWinControl::FreeChildControls() noexcept
 void TWinControl::InsertControl(TControl* control)
 {
     if (control->IsWindowed())
-        windowed_.push_back(static_cast<TWinControl*>(control));
+        AddLink(windowed_, static_cast<TWinControl*>(control));
     else
-        controls_.push_back(control);
+        AddLink(controls_, control);
 }
 
 void TWinControl::RemoveControl(TControl* control) noexcept
 {
     // Called from the control's destructor, where its kind can no longer be asked.
-    std::erase(controls_, control);
-    std::erase_if(windowed_, [control](const TWinControl* windowed) {
-        return static_cast<const TControl*>(windowed) == control;
-    });
+    RemoveLink(controls_, control);
+    RemoveLink(windowed_, control);
 }
 
 int TWinControl::ControlCount() const noexcept
