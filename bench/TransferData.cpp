@@ -21,14 +21,14 @@ std::string FillBlock(int generalRecords, const std::string& body)
            "n = 100000 + g; a = 1 + mod(g, 3); " + body + " g = g + 1; end end";
 }
 
-const char* const GeneralRow = "insert into movimento_geral values (:n, :a, 'Cliente ' || :n);";
-const char* const FirstEntry =
+constexpr const char* kGeneralRow = "insert into movimento_geral values (:n, :a, 'Cliente ' || :n);";
+constexpr const char* kFirstEntry =
     "insert into movimento_mes values (:n, :a, 1, dateadd(mod(:g, 28) day to date '2026-11-01'), 341, 'C', "
     "'Juros de mora', mod(:g, 1000) + 0.25);";
-const char* const SecondEntry =
+constexpr const char* kSecondEntry =
     "insert into movimento_mes values (:n, :a, 2, dateadd(mod(:g, 28) day to date '2026-11-01'), 237, 'C', "
     "'Juros sobre saldo', mod(:g, 700) + 0.5);";
-const char* const FeeEntry =
+constexpr const char* kFeeEntry =
     "insert into movimento_mes values (:n, :a, 3, date '2026-11-28', 341, 'D', 'Tarifa bancaria', 4.9);";
 }  // namespace
 
@@ -38,8 +38,8 @@ TransferData::TransferData(int entries)
     const int generalRecords = entries / 2;
     CreateTables(source_);
     CreateTables(destination_);
-    source_.Exec(FillBlock(generalRecords, std::string(GeneralRow) + FirstEntry + SecondEntry + FeeEntry));
-    destination_.Exec(FillBlock(generalRecords, std::string(GeneralRow) + FirstEntry));
+    source_.Exec(FillBlock(generalRecords, std::string(kGeneralRow) + kFirstEntry + kSecondEntry + kFeeEntry));
+    destination_.Exec(FillBlock(generalRecords, std::string(kGeneralRow) + kFirstEntry));
     // Fresh statistics, so that both joins and look-ups use the key indexes.
     for (TempDatabase* database : {&source_, &destination_})
         database->ExecAll({"set statistics index movimento_mes_entrada"});

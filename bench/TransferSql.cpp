@@ -11,21 +11,21 @@ std::string Joined(std::initializer_list<const char*> lines)
     return text;
 }
 
-const char* const JoinLines[] = {"     From movimento_mes m,", "              movimento_geral g",
-                                 " where m.nosso_numero = g.nosso_numero", "    and m.area = g.area",
-                                 "    and m.descricao like '%Juro%'", ""};
+constexpr const char* kJoinLines[] = {"     From movimento_mes m,", "              movimento_geral g",
+                                      " where m.nosso_numero = g.nosso_numero", "    and m.area = g.area",
+                                      "    and m.descricao like '%Juro%'", ""};
 }  // namespace
 
 std::string CountSql()
 {
-    return Joined({"SELECT count(*) as Tot ", JoinLines[0], JoinLines[1], JoinLines[2], JoinLines[3], JoinLines[4],
-                   JoinLines[5], ""});
+    return Joined({"SELECT count(*) as Tot ", kJoinLines[0], kJoinLines[1], kJoinLines[2], kJoinLines[3],
+                   kJoinLines[4], kJoinLines[5], ""});
 }
 
 std::string WalkSql()
 {
-    return Joined({"SELECT * ", JoinLines[0], JoinLines[1], JoinLines[2], JoinLines[3], JoinLines[4], JoinLines[5],
-                   "Order by m.nosso_numero"});
+    return Joined({"SELECT * ", kJoinLines[0], kJoinLines[1], kJoinLines[2], kJoinLines[3], kJoinLines[4],
+                   kJoinLines[5], "Order by m.nosso_numero"});
 }
 
 std::string GeneralLookupSql()

@@ -12,12 +12,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const char* const InsertLine1 =
+constexpr const char* kInsertLine1 =
     "Insert Into Movimento_Mes ( Nosso_Numero, Area, Data_Movimento, Cod_Banco, Tip_Movimento, Descricao, Valor ) ";
-const char* const InsertLine2 =
+constexpr const char* kInsertLine2 =
     " values  ( :Nosso_Numero, :Area, :Data_Movimento, :Cod_Banco, :Tip_Movimento, :Descricao, :Valor )         ";
 
-const std::initializer_list<std::string_view> CopiedColumns = {
+constexpr std::string_view kCopiedColumns[] = {
     "Nosso_Numero", "Area", "Data_Movimento", "Cod_Banco", "Tip_Movimento", "Descricao", "Valor"};
 
 // Text from a database is bytes; a label shows it in the locale's encoding.
@@ -86,8 +86,8 @@ void TForm1::Button1Click(TComponent*)
     Application->ProcessMessages();
 
     d_apoio->SQL().Clear();
-    d_apoio->SQL().Add(InsertLine1);
-    d_apoio->SQL().Add(InsertLine2);
+    d_apoio->SQL().Add(kInsertLine1);
+    d_apoio->SQL().Add(kInsertLine2);
 
     IbOrigem->SetDatabaseName(DatabaseAddress(edtHost->Text(), edtOrigem->Text()));
     IbDestino->SetDatabaseName(DatabaseAddress(edtHost->Text(), edtDestino->Text()));
@@ -140,7 +140,7 @@ void TForm1::SetKeyParams(TIBQuery& lookUp, std::initializer_list<std::string_vi
 
 void TForm1::SetCopiedRowParams()
 {
-    for (std::string_view name : CopiedColumns) {
+    for (std::string_view name : kCopiedColumns) {
         TypedValue value = o_movmes->FieldByName(name)->AsValue();
         d_apoio->ParamByName(name).SetValue(std::move(value));
     }

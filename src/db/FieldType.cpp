@@ -11,7 +11,7 @@ struct FieldTypeNames {
     std::string_view identifier;
 };
 
-constexpr std::array fieldTypes{
+constexpr std::array kFieldTypes{
     FieldTypeNames{TFieldType::ftUnknown, "Unknown", "ftUnknown"},
     FieldTypeNames{TFieldType::ftString, "String", "ftString"},
     FieldTypeNames{TFieldType::ftSmallint, "SmallInt", "ftSmallint"},
@@ -31,7 +31,7 @@ constexpr std::array fieldTypes{
     FieldTypeNames{TFieldType::ftLargeint, "LargeInt", "ftLargeint"},
 };
 
-constexpr std::array paramTypes{
+constexpr std::array kParamTypes{
     std::pair{TParamType::ptUnknown, std::string_view("ptUnknown")},
     std::pair{TParamType::ptInput, std::string_view("ptInput")},
     std::pair{TParamType::ptOutput, std::string_view("ptOutput")},
@@ -41,10 +41,10 @@ constexpr std::array paramTypes{
 
 const FieldTypeNames& NamesOf(TFieldType type) noexcept
 {
-    for (const auto& entry : fieldTypes)
+    for (const auto& entry : kFieldTypes)
         if (entry.type == type)
             return entry;
-    return fieldTypes.front();
+    return kFieldTypes.front();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::string_view FieldTypeIdentifier(TFieldType type) noexcept
 
 std::optional<TFieldType> FieldTypeFromIdentifier(std::string_view identifier) noexcept
 {
-    for (const auto& entry : fieldTypes)
+    for (const auto& entry : kFieldTypes)
         if (entry.identifier == identifier)
             return entry.type;
     return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<TFieldType> FieldTypeFromIdentifier(std::string_view identifier) n
 
 std::optional<TParamType> ParamTypeFromIdentifier(std::string_view identifier) noexcept
 {
-    for (const auto& [value, name] : paramTypes)
+    for (const auto& [value, name] : kParamTypes)
         if (name == identifier)
             return value;
     return std::nullopt;

@@ -42,17 +42,17 @@ std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept
         return std::nullopt;
 
     // Accumulated as a magnitude that may reach one past the largest positive value.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (; pos < text.size(); ++pos) {
         const int digit = DigitValue(text[pos], base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
-        if (magnitude > limit)
+        if (magnitude > kLimit)
             return std::nullopt;
     }
-    if (!negative && magnitude == limit)
+    if (!negative && magnitude == kLimit)
         return std::nullopt;
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

@@ -12,13 +12,13 @@ std::optional<std::int32_t> NarrowToInteger(std::int64_t value) noexcept
 
 std::optional<std::int32_t> RoundToInteger(Currency value) noexcept
 {
-    constexpr std::int64_t half = Currency::kScale / 2;
+    constexpr std::int64_t kHalf = Currency::kScale / 2;
     std::int64_t whole = value.count / Currency::kScale;  // towards zero
     const std::int64_t rest = value.count % Currency::kScale;
     const bool wholeIsOdd = whole % 2 != 0;
-    if (rest > half || (rest == half && wholeIsOdd))
+    if (rest > kHalf || (rest == kHalf && wholeIsOdd))
         ++whole;
-    else if (rest < -half || (rest == -half && wholeIsOdd))
+    else if (rest < -kHalf || (rest == -kHalf && wholeIsOdd))
         --whole;
     return NarrowToInteger(whole);
 }

@@ -5,18 +5,16 @@
 namespace {
 
 // The server's ids of its multi-byte character sets.
-enum : int {
-    UnicodeFss = 3,
-    Utf8 = 4,
-    Sjis0208 = 5,
-    Eucj0208 = 6,
-    Ksc5601 = 44,
-    Big5 = 56,
-    Gb2312 = 57,
-    Gbk = 67,
-    Cp943c = 68,
-    Gb18030 = 69,
-};
+constexpr int kUnicodeFss = 3;
+constexpr int kUtf8 = 4;
+constexpr int kSjis0208 = 5;
+constexpr int kEucj0208 = 6;
+constexpr int kKsc5601 = 44;
+constexpr int kBig5 = 56;
+constexpr int kGb2312 = 57;
+constexpr int kGbk = 67;
+constexpr int kCp943c = 68;
+constexpr int kGb18030 = 69;
 
 bool Between(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
 
@@ -27,24 +25,24 @@ std::size_t CharacterBytes(const unsigned char* text, std::size_t left, int char
     const unsigned char lead = text[0];
     std::size_t bytes = 1;
     switch (characterSet) {
-    case UnicodeFss:
-    case Utf8:
+    case kUnicodeFss:
+    case kUtf8:
         bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         break;
-    case Sjis0208:
-    case Cp943c:
+    case kSjis0208:
+    case kCp943c:
         bytes = Between(lead, 0x81, 0x9F) || Between(lead, 0xE0, 0xFC) ? 2 : 1;
         break;
-    case Eucj0208:
+    case kEucj0208:
         bytes = lead == 0x8F ? 3 : lead == 0x8E || Between(lead, 0xA1, 0xFE) ? 2 : 1;
         break;
-    case Ksc5601:
-    case Big5:
-    case Gb2312:
-    case Gbk:
+    case kKsc5601:
+    case kBig5:
+    case kGb2312:
+    case kGbk:
         bytes = Between(lead, 0x81, 0xFE) ? 2 : 1;
         break;
-    case Gb18030:
+    case kGb18030:
         if (Between(lead, 0x81, 0xFE))
             bytes = left > 1 && Between(text[1], 0x30, 0x39) ? 4 : 2;
         break;
@@ -60,16 +58,16 @@ int CharacterSetOf(short sqlSubType) noexcept { return sqlSubType & 0xFF; }
 int MostBytesPerCharacter(int characterSet) noexcept
 {
     switch (characterSet) {
-    case Utf8:
-    case Gb18030: return 4;
-    case UnicodeFss: return 3;
-    case Sjis0208:
-    case Eucj0208:
-    case Ksc5601:
-    case Big5:
-    case Gb2312:
-    case Gbk:
-    case Cp943c: return 2;
+    case kUtf8:
+    case kGb18030: return 4;
+    case kUnicodeFss: return 3;
+    case kSjis0208:
+    case kEucj0208:
+    case kKsc5601:
+    case kBig5:
+    case kGb2312:
+    case kGbk:
+    case kCp943c: return 2;
     default: return 1;
     }
 }

@@ -82,7 +82,7 @@ void LoadIBLibrary()
     if (processLibrary.load(std::memory_order_relaxed))
         return;
     // Never freed: the library stays loaded, and its table valid, until the process ends.
-    processLibrary.store(IBClientLibrary::Open(IBClientLibrary::FileName).release(), std::memory_order_release);
+    processLibrary.store(IBClientLibrary::Open(IBClientLibrary::kFileName).release(), std::memory_order_release);
 }
 
 bool IBLibraryLoaded() noexcept { return processLibrary.load(std::memory_order_acquire) != nullptr; }

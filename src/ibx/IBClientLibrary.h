@@ -25,7 +25,7 @@ struct IBClientFunctions {
 class IBClientLibrary {
 public:
     // The file that the system's library search is asked for.
-    static constexpr const char* FileName = "libfbclient.so.2";
+    static constexpr const char* kFileName = "libfbclient.so.2";
 
     // Loads a client library and resolves its functions. A library that cannot be loaded
     // raises EIBClientError; one that lacks a required function raises EOSError.

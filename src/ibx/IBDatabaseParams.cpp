@@ -8,7 +8,7 @@
 #include <cctype>
 
 namespace {
-constexpr size_t longestValue = 255;  // the item's length is one byte
+constexpr size_t kLongestValue = 255;  // the item's length is one byte
 
 std::string Lower(std::string text)
 {
@@ -33,7 +33,7 @@ std::string DatabaseParameterBlock(const std::vector<std::string>& params)
             item = static_cast<char>(isc_dpb_password);
         else
             IBClientError(IBClientErrorCode::UnknownConnectionParameter, {name});
-        if (value.size() > longestValue)
+        if (value.size() > kLongestValue)
             IBClientError(IBClientErrorCode::LoginSettingTooLong, {key});
         block += item;
         block += static_cast<char>(value.size());

@@ -46,8 +46,8 @@ Currency DoubleToCurrency(double value)
 
 Currency WholeToCurrency(std::int64_t value)
 {
-    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / Currency::kScale;
-    if (value > limit || value < -limit)
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / Currency::kScale;
+    if (value > kLimit || value < -kLimit)
         IBClientError(IBClientErrorCode::InvalidDataConversion);
     return Currency::FromCount(value * Currency::kScale);
 }

@@ -15,7 +15,7 @@ std::string NextCursorName()
     return "ibx_cursor_" + std::to_string(++counter);
 }
 
-constexpr short infoReplyLength = 128;
+constexpr short kInfoReplyLength = 128;
 }  // namespace
 
 IBStatement::IBStatement() : cursorName_(NextCursorName()) {}
@@ -58,8 +58,8 @@ void IBStatement::Describe(DescribeCall describe, IBSqlDescriptor& descriptor)
 
 std::string IBStatement::Info(char item)
 {
-    char reply[infoReplyLength] = {};
-    Check(IBClient().isc_dsql_sql_info(StatusVector(), handle_.Handle(), 1, &item, infoReplyLength, reply));
+    char reply[kInfoReplyLength] = {};
+    Check(IBClient().isc_dsql_sql_info(StatusVector(), handle_.Handle(), 1, &item, kInfoReplyLength, reply));
     return std::string(reply, sizeof reply);
 }
 

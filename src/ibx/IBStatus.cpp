@@ -10,8 +10,8 @@ namespace {
 std::mutex errorMessagesLock;
 IBErrorMessages errorMessages;
 
-constexpr unsigned messageLineBuffer = 20480;
-constexpr long roleErrorSQLCode = -551;
+constexpr unsigned kMessageLineBuffer = 20480;
+constexpr long kRoleErrorSQLCode = -551;
 }  // namespace
 
 ISC_STATUS* StatusVector() noexcept
@@ -40,9 +40,9 @@ std::string ServerErrorText(const ISC_STATUS* status)
     if (parts.sqlCodeLine)
         text = "SQLCODE: " + std::to_string(client.isc_sqlcode(status));
     if (parts.messageLines) {
-        std::vector<char> line(messageLineBuffer);
+        std::vector<char> line(kMessageLineBuffer);
         const ISC_STATUS* next = status;
-        while (client.fb_interpret(line.data(), messageLineBuffer, &next) > 0) {
+        while (client.fb_interpret(line.data(), kMessageLineBuffer, &next) > 0) {
             if (!text.empty() && text.back() != '\n')
                 text += "\r\n";
             text += line.data();
@@ -58,7 +58,7 @@ std::exception_ptr ServerError(const ISC_STATUS* status)
     long sqlCode = IBClient().isc_sqlcode(status);
     long mainCode = status[1];
     std::string text = ServerErrorText(status);
-    if (sqlCode == roleErrorSQLCode)
+    if (sqlCode == kRoleErrorSQLCode)
         return std::make_exception_ptr(EIBInterBaseRoleError(std::move(text), sqlCode, mainCode));
     return std::make_exception_ptr(EIBInterBaseError(std::move(text), sqlCode, mainCode));
 }

@@ -21,7 +21,7 @@ QString FileNamePart(const QString& path)
 
 QString FirstCommandLineWord(const QString& text)
 {
-    constexpr qsizetype maxLength = 256;
+    constexpr qsizetype kMaxLength = 256;
     qsizetype i = 0;
     while (i < text.size() && IsSeparator(text.at(i)))
         ++i;
@@ -33,7 +33,7 @@ QString FirstCommandLineWord(const QString& text)
             quoted = !quoted;
         else if (!quoted && IsSeparator(c))
             break;
-        else if (word.size() < maxLength)
+        else if (word.size() < kMaxLength)
             word += c;
     }
     return word;

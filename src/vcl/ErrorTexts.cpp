@@ -23,8 +23,8 @@ std::string StartupErrorText(std::string_view className, std::string_view module
     text.append(className).append(" in module ").append(moduleFileName);
     text.append(" at ").append(address).append(".\r\n");
     text.append(message).append(ending).append("\r\n");
-    constexpr size_t maxLength = 1023;
-    if (text.size() > maxLength)
-        text.resize(maxLength);
+    constexpr size_t kMaxLength = 1023;
+    if (text.size() > kMaxLength)
+        text.resize(kMaxLength);
     return text;
 }

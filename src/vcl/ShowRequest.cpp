@@ -4,11 +4,11 @@
 
 TShowState ShowStateForRequest(std::optional<int> showRequest)
 {
-    constexpr int showMaximized = 3;
-    constexpr int showMinimizedNotActive = 7;
-    if (showRequest == showMaximized)
+    constexpr int kShowMaximized = 3;
+    constexpr int kShowMinimizedNotActive = 7;
+    if (showRequest == kShowMaximized)
         return TShowState::Maximized;
-    if (showRequest == showMinimizedNotActive)
+    if (showRequest == kShowMinimizedNotActive)
         return TShowState::Minimized;
     return TShowState::Normal;
 }
