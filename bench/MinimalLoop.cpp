@@ -6,6 +6,9 @@
 #include "TransferData.h"
 #include "TransferSql.h"
 
+using client::Attachment;
+using client::Statement;
+using client::Transaction;
 
 namespace {
 // Runs a prepared look-up and fetches its first row; true when there is one.

@@ -8,6 +8,11 @@
 
 #include <optional>
 
+using client::Attachment;
+using client::Descriptor;
+using client::Statement;
+using client::Transaction;
+
 namespace {
 // A look-up or the walk as the tool prepares it: the type asked for, then each descriptor
 // described into room for one slot and again for all.

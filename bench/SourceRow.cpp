@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+using client::Descriptor;
+
 namespace {
 int Column(const Descriptor& walk, const char* name)
 {

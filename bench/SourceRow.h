@@ -2,12 +2,12 @@
 // Where the walk's columns stand in its output descriptor, found once by name: the first
 // column of a name, which in the source join is the entry's own.
 
-#include "Descriptor.h"
+#include "ClientDescriptor.h"
 
 #include <array>
 
 struct SourceRow {
-    explicit SourceRow(const Descriptor& walk);
+    explicit SourceRow(const client::Descriptor& walk);
 
     int nossoNumero;
     int area;
@@ -17,7 +17,7 @@ struct SourceRow {
 
 // Points the insert's parameter slots at the walk's copied columns, so that every fetched
 // row is what the next execution sends.
-void BindCopiedColumns(Descriptor& insertParams, Descriptor& walk, const SourceRow& row);
+void BindCopiedColumns(client::Descriptor& insertParams, client::Descriptor& walk, const SourceRow& row);
 // Sets a look-up's key parameters from the walk's current row (a null goes as 0).
-void SetGeneralKey(Descriptor& params, const Descriptor& walk, const SourceRow& row);
-void SetEntryKey(Descriptor& params, const Descriptor& walk, const SourceRow& row);
+void SetGeneralKey(client::Descriptor& params, const client::Descriptor& walk, const SourceRow& row);
+void SetEntryKey(client::Descriptor& params, const client::Descriptor& walk, const SourceRow& row);

@@ -1,12 +1,17 @@
 #pragma once
 // A database of its own for one test or fixture, created on the test server and dropped
-// again when the guard goes. Its helpers work through the client library directly, on an
-// attachment of their own, so what they see is what a second connection sees: only
-// committed data.
+// again when the guard goes. Its helpers work through the client library directly (the
+// handle owners of ClientHandles.h), on an attachment of their own, so what they see is
+// what a second connection sees: only committed data.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace client {
+class Attachment;
+}
 
 using Row = std::vector<std::optional<std::string>>;  // nullopt for a null
 
@@ -37,10 +42,11 @@ public:
     void Disconnect();
 
 private:
-    void Attach();
+    // This guard's own attachment, made again after a Disconnect().
+    client::Attachment& Attached();
 
     std::string path_;
     std::string address_;
     int dialect_;
-    unsigned int attachment_ = 0;  // isc_db_handle
+    std::unique_ptr<client::Attachment> attachment_;
 };

@@ -1,10 +1,10 @@
 #include "TestLogin.h"
 
+#include "ClientHandles.h"
 #include "ClientStatus.h"
 #include "TempDatabase.h"
 
 #include <gtest/gtest.h>
-#include <ibase.h>
 
 #include <atomic>
 #include <exception>
@@ -49,28 +49,8 @@ TestLogin::~TestLogin()
 
 void TestLogin::RunAsAdministrator(const std::string& sql)
 {
-    const std::string dpb = AdministratorParameterBlock();
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    isc_attach_database(status, 0, address_.c_str(), &db, static_cast<short>(dpb.size()), dpb.data());
-    CheckStatus(status, "attach as the administrator log-in");
-    isc_tr_handle tr = 0;
-    std::exception_ptr failure;
-    try {
-        isc_start_transaction(status, &tr, 1, &db, 0, nullptr);
-        CheckStatus(status, "start transaction");
-        isc_dsql_execute_immediate(status, &db, &tr, 0, sql.c_str(), 3, nullptr);
-        CheckStatus(status, sql.substr(0, sql.find(" password")));  // never the password
-        isc_commit_transaction(status, &tr);
-        CheckStatus(status, "commit");
-    } catch (...) {
-        failure = std::current_exception();
-        ISC_STATUS_ARRAY ignored{};
-        if (tr)
-            isc_rollback_transaction(ignored, &tr);
-    }
-    ISC_STATUS_ARRAY ignored{};
-    isc_detach_database(ignored, &db);
-    if (failure)
-        std::rethrow_exception(failure);
+    client::Attachment administrator(address_, AdministratorParameterBlock(), "attach as the administrator log-in");
+    client::Transaction transaction(administrator);
+    administrator.ExecuteImmediate(transaction, sql, 3, sql.substr(0, sql.find(" password")));  // never the password
+    transaction.Commit();
 }

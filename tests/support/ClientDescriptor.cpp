@@ -1,4 +1,4 @@
-#include "Descriptor.h"
+#include "ClientDescriptor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,20 @@
 #include <cstring>
 #include <new>
 
+namespace client {
+
 namespace {
 std::size_t DataBytes(const XSQLVAR& var)
 {
     const auto bytes = static_cast<std::size_t>(var.sqllen);
     return (var.sqltype & ~1) == SQL_VARYING ? bytes + sizeof(ISC_USHORT) : bytes;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 }  // namespace
 
@@ -33,10 +42,11 @@ void Descriptor::Enlarge(int room)
     indicators_.assign(static_cast<std::size_t>(room), 0);
 }
 
+int Descriptor::Described() const noexcept { return std::min(Count(), Room()); }
+
 void Descriptor::AllocateBuffers()
 {
-    const int count = std::min(Count(), Room());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Described(); ++i) {
         XSQLVAR& var = Var(i);
         auto& buffer = data_[static_cast<std::size_t>(i)];
         buffer = std::make_unique<char[]>(std::max<std::size_t>(DataBytes(var), 1));
@@ -45,28 +55,38 @@ void Descriptor::AllocateBuffers()
     }
 }
 
+void Descriptor::AskNullFlags() noexcept
+{
+    for (int i = 0; i < Described(); ++i)
+        Var(i).sqltype |= 1;
+}
+
+bool Descriptor::IsNull(int index) const noexcept
+{
+    const XSQLVAR& var = Var(index);
+    return (var.sqltype & 1) && var.sqlind && *var.sqlind < 0;
+}
+
+std::string_view Descriptor::AliasName(int index) const noexcept
+{
+    const XSQLVAR& var = Var(index);
+    return std::string_view(var.aliasname, static_cast<std::size_t>(var.aliasname_length));
+}
+
 int Descriptor::IndexOf(std::string_view name) const
 {
-    auto same = [](std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-        });
-    };
-    for (int i = 0; i < std::min(Count(), Room()); ++i) {
-        const XSQLVAR& var = Var(i);
-        if (same(std::string_view(var.aliasname, static_cast<std::size_t>(var.aliasname_length)), name))
+    for (int i = 0; i < Described(); ++i)
+        if (SameName(AliasName(i), name))
             return i;
-    }
     return -1;
 }
 
 std::int32_t Descriptor::Integer(int index) const noexcept
 {
-    const XSQLVAR& var = Var(index);
-    if ((var.sqltype & 1) && *var.sqlind < 0)
+    if (IsNull(index))
         return 0;
     std::int32_t value = 0;
-    std::memcpy(&value, var.sqldata, sizeof value);
+    std::memcpy(&value, Data(index), sizeof value);
     return value;
 }
 
@@ -80,7 +100,9 @@ void Descriptor::SetInteger(int index, std::int32_t value) noexcept
 std::size_t Descriptor::RowBytes() const noexcept
 {
     std::size_t bytes = 0;
-    for (int i = 0; i < std::min(Count(), Room()); ++i)
+    for (int i = 0; i < Described(); ++i)
         bytes += DataBytes(Var(i)) + 1;  // one byte to note a null
     return bytes;
 }
+
+}  // namespace client
