@@ -61,13 +61,16 @@ public:
     TField* Fields(int index) const { return fields_.at(static_cast<size_t>(index)); }
     // The first field, in column order, whose FieldName matches (letter case ignored).
     TField* FindField(std::string_view fieldName) const;
-    // As FindField, failing with "Field '%s' not found", prefixed with this data set's name.
+    // As FindField, failing with "Field '%s' not found", prefixed with this data set's
+    // name.
     TField* FieldByName(std::string_view fieldName) const;
 
-    // The current row's value of a field of this data set; null when there is no current row.
+    // The current row's value of a field of this data set; null when there is no
+    // current row.
     TypedValue FieldValue(const TField& field);
 
-    // "Cannot perform this operation on a closed dataset" / "... on an open dataset", prefixed.
+    // "Cannot perform this operation on a closed dataset" / "... on an open dataset",
+    // prefixed with this data set's name.
     void CheckActive() const;
     void CheckInactive() const;
 
@@ -117,6 +120,7 @@ private:
     bool cursorExhausted_ = false;
     int fetchedRows_ = 0;
     int currentRow_ = -1;
-    std::vector<TField*> fields_;         // in column order; persistent ones are owned elsewhere
+    // In column order; the persistent ones are owned elsewhere.
+    std::vector<TField*> fields_;
     std::vector<TField*> createdFields_;  // made at open, owned by this data set
 };

@@ -5,6 +5,7 @@
 
 #include "Currency.h"
 #include "DateTime.h"
+#include "FieldType.h"
 
 #include <cstdint>
 #include <string>
@@ -41,8 +42,6 @@ private:
     // The order of the alternatives is the order of ValueKind.
     std::variant<std::monostate, std::int32_t, std::int64_t, double, Currency, DateTime, std::string> value_;
 };
-
-#include "FieldType.h"
 
 // The type that a value of this kind gives an untyped parameter: ftInteger, ftLargeint,
 // ftFloat, ftBCD, ftDateTime, ftString; ftUnknown for null.

@@ -1,7 +1,7 @@
 #pragma once
-// A connection to one database. It is connected exactly while it holds
-// an attachment; the tool never disconnects, so it stays connected until it is freed.
-// It lists the transactions and the queries that use it (not owned: each removes itself).
+// A connection to one database. It is connected exactly while it holds an attachment; the
+// tool never disconnects, so it stays connected until it is freed. It lists the
+// transactions and the queries that use it (not owned: each removes itself).
 //
 // Stored settings (ReadProperty; the form definition's JSON value forms):
 //   DatabaseName            string

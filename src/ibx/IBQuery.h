@@ -1,8 +1,8 @@
 #pragma once
-// A query (IBX's TIBQuery): a data set over one statement of a connection, run in one
-// transaction. Rows are fetched one at a time, only when a move needs one, and every
-// fetched row stays in the row cache until the query closes, so moving back to the first
-// row never runs the statement again.
+// A query: a data set over one statement of a connection, run in one transaction. Rows
+// are fetched one at a time, only when a move needs one, and every fetched row stays in
+// the row cache until the query closes, so moving back to the first row never runs the
+// statement again.
 //
 // Stored settings (ReadProperty; the form definition's JSON value forms):
 //   SQL              array of strings, the statement's lines
@@ -16,7 +16,8 @@
 //
 // The query is prepared when it is first opened or executed, and stays prepared until its
 // text changes or its transaction ends. Each change of SQL closes the query, drops its
-// preparation and rebuilds Params, an entry whose name stays handing on type and value.
+// preparation and rebuilds Params; an entry whose name the new text still holds hands its
+// type and value on to the new entry of that name.
 
 #include "DataSet.h"
 #include "IBLinkedQuery.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A transaction on one database: running exactly while it holds a
-// transaction handle. It lists the queries that use it (not owned: each removes itself)
-// and ends itself by the auto-stop check when none of them is open.
+// A transaction on one database: running exactly while it holds a transaction handle. It
+// lists the queries that use it (not owned: each removes itself) and ends itself by the
+// auto-stop check when none of them is open.
 //
 // Stored settings (ReadProperty; the form definition's JSON value forms):
 //   Active          bool (true starts it once the definition is read)

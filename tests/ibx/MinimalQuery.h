@@ -2,6 +2,15 @@
 // A query reduced to what its transaction and connection rely on: open (connect, start,
 // prepare, run, fetch the first row), close (with its auto-stop call), execution without
 // rows. It stands in for the real queries in the tests of this layer.
+//
+// Why it stands beside TIBQuery: these tests check the connection's and the transaction's
+// side of the IBLinkedQuery contract (auto-stop, the ends of a transaction, the freeing
+// order), so the query they use is the smallest one that keeps that contract, written on
+// IBStatement alone. A failure here then points at the connection or the transaction,
+// not at the data set, its fields, its row cache or its parameter binding. It also counts
+// its preparations, shows its statement and takes its links after creation, which the
+// tests read. TIBQuery keeps the same contract and has its own tests over it
+// (tests/query, AutoStopTest among them).
 
 #include "Component.h"
 #include "IBLinkedQuery.h"
