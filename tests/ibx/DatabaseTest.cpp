@@ -1,7 +1,7 @@
 #include "IBDatabase.h"
 
 #include "IBDatabaseParams.h"
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "IBErrors.h"
 #include "IBStatement.h"
 #include "IBTestConnection.h"
@@ -112,7 +112,7 @@ TEST_F(Connection, TheNameRuleComparesBytesAndRefusesAChangeWhileConnected)
         const std::string before = connection->DatabaseName();
         std::string error = MessageOf<EIBClientError>([&] { connection->SetDatabaseName(c.newName); });
         if (c.error.empty()) {
-            EXPECT_EQ(error, "(no error of the expected kind)") << c.what;
+            EXPECT_EQ(error, kNoError) << c.what;
             EXPECT_EQ(connection->DatabaseName(), c.newName) << c.what;
         } else {
             EXPECT_EQ(error, c.error) << c.what;

@@ -1,6 +1,6 @@
 #include "IBLoginSettings.h"
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "IBDatabase.h"
 #include "IBErrors.h"
 #include "IBTestConnection.h"

@@ -1,6 +1,6 @@
 #include "IBTransaction.h"
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "IBErrors.h"
 #include "IBTestConnection.h"
 #include "MinimalQuery.h"

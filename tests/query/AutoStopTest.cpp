@@ -1,7 +1,7 @@
 // When the queries' transaction ends by itself, seen from a second connection, and what
 // opens and executions that fail leave behind.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "IBErrors.h"
 #include "QueryFixture.h"
 
@@ -64,7 +64,7 @@ TEST_F(AutoStop, AnExecutionThatStartedTheTransactionEndsItAgainAlsoWhenItFails)
         TIBQuery* query = NewQuery("d_apoio", {c.sql});
         const std::string failure = MessageOf<EIBError>([&] { query->ExecSQL(); });
         if (c.failure.empty())
-            EXPECT_EQ(failure, "(no error of the expected kind)");
+            EXPECT_EQ(failure, kNoError);
         else
             EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
         EXPECT_FALSE(transaction->Active());

@@ -1,7 +1,7 @@
 // The chain of the copied row: source column -> field -> typed value -> insert parameter
 // -> destination column, through real inserts, read back from a second connection.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "Field.h"
 #include "IBErrors.h"
 #include "IBSqlDescriptor.h"

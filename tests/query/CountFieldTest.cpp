@@ -1,6 +1,6 @@
 // The count query's persistent field, attached by name at every open.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "Field.h"
 #include "IBErrors.h"
 #include "IntegerFields.h"

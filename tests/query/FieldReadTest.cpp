@@ -1,6 +1,6 @@
 // What fields of real result columns are, and how they read as integers and as text.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "DatabaseError.h"
 #include "Field.h"
 #include "QueryFixture.h"

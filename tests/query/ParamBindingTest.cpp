@@ -1,6 +1,6 @@
 // What binding sends for each parameter type, slot by slot, and what the server stores.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "IBErrors.h"
 #include "IBSqlDescriptor.h"
 #include "QueryFixture.h"

@@ -1,7 +1,7 @@
 // Opening, walking and walking again: the row cache, the end-of-rows flag, and what a
 // failed fetch leaves.
 
-#include "ErrorOf.h"
+#include "ErrorMessage.h"
 #include "Field.h"
 #include "IBErrors.h"
 #include "QueryFixture.h"

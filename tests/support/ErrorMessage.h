@@ -4,6 +4,9 @@
 
 #include <string>
 
+// What MessageOf gives for an action that raises nothing.
+constexpr const char* kNoError = "<no error>";
+
 template <class Error, class Action>
 std::string MessageOf(Action&& action)
 {
@@ -12,5 +15,5 @@ std::string MessageOf(Action&& action)
     } catch (const Error& error) {
         return error.Message();
     }
-    return "<no error>";
+    return kNoError;
 }
