@@ -3,9 +3,7 @@
 #include "IBClientLibrary.h"
 #include "IBStatus.h"
 
-
 IBAttachment::~IBAttachment() { DetachQuietly(); }
-
 
 void IBAttachment::Attach(const std::string& databaseName, const std::string& parameterBlock)
 {

@@ -74,14 +74,15 @@ std::string_view IBSqlDescriptor::AliasName(int index) const
 
 std::size_t IBSqlDescriptor::DataSize(int index) const
 {
-    const auto bytes = static_cast<std::size_t>(Length(index));
-    return TypeCode(index) == SQL_VARYING ? bytes + sizeof(ISC_USHORT) : bytes;
+    const XSQLVAR& var = Var(index);
+    const auto bytes = static_cast<std::size_t>(var.sqllen);
+    return TypeCodeOf(var) == SQL_VARYING ? bytes + sizeof(ISC_USHORT) : bytes;
 }
 
 void IBSqlDescriptor::SetType(int index, short typeCode, short length, std::optional<short> scale)
 {
     XSQLVAR& var = Var(index);
-    var.sqltype = static_cast<short>(typeCode | (var.sqltype & 1));
+    var.sqltype = static_cast<short>(typeCode | NullableBit(var));
     var.sqllen = length;
     if (scale)
         var.sqlscale = *scale;
@@ -108,7 +109,7 @@ char* IBSqlDescriptor::ReserveData(int index, size_t bytes)
 bool IBSqlDescriptor::IsNull(int index) const
 {
     const XSQLVAR& var = Var(index);
-    return IsNullable(index) && var.sqlind && *var.sqlind < 0;
+    return NullableBit(var) && var.sqlind && *var.sqlind < 0;
 }
 
 void IBSqlDescriptor::SetNull(int index, bool null)

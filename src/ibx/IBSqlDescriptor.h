@@ -37,8 +37,8 @@ public:
     const XSQLVAR& Var(int index) const;
 
     // The type code (SQL_LONG, SQL_VARYING, ...), the nullable bit cleared.
-    short TypeCode(int index) const { return static_cast<short>(Var(index).sqltype & ~1); }
-    bool IsNullable(int index) const { return (Var(index).sqltype & 1) != 0; }
+    short TypeCode(int index) const { return TypeCodeOf(Var(index)); }
+    bool IsNullable(int index) const { return NullableBit(Var(index)) != 0; }
     // The length of the data as described (a VARCHAR's without its two length bytes).
     short Length(int index) const { return Var(index).sqllen; }
     short Scale(int index) const { return Var(index).sqlscale; }
@@ -64,6 +64,10 @@ public:
     void SetNull(int index, bool null);
 
 private:
+    // The type word: the type code, and in its lowest bit whether the slot is nullable.
+    static short TypeCodeOf(const XSQLVAR& var) noexcept { return static_cast<short>(var.sqltype & ~1); }
+    static short NullableBit(const XSQLVAR& var) noexcept { return static_cast<short>(var.sqltype & 1); }
+
     void Allocate(int room);
     void Free() noexcept;
 
