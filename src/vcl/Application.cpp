@@ -5,6 +5,7 @@
 #include "ErrorDescription.h"
 #include "ErrorTexts.h"
 #include "Form.h"
+#include "FramePacer.h"
 #include "Platform.h"
 #include "ShowRequest.h"
 
@@ -76,6 +77,7 @@ void TApplication::ProcessMessages()
 {
     try {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        FramePacer::Instance().PaintDue();
     } catch (...) {
         HandleException(std::current_exception());
     }

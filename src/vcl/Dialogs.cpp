@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "FramePacer.h"
 #include "PlatformFrame.h"
 
 #include <QGuiApplication>
@@ -54,6 +55,7 @@ private:
 
 void ShowMessage(const QString& text)
 {
+    FramePacer::Instance().PaintNow();
     ScreenCentredMessageBox box(QMessageBox::NoIcon, Application->Title(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

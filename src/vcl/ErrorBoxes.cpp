@@ -1,5 +1,7 @@
 #include "ErrorBoxes.h"
 
+#include "FramePacer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,6 +42,7 @@ void RunCriticalBox(const std::string& text, const QString& caption)
 
 void ShowErrorBox(const std::string& text, const QString& caption)
 {
+    FramePacer::Instance().PaintNow();
     ActiveWindowKept active;
     RunCriticalBox(text, caption);
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
-// The default error handling's box: critical icon, OK only, the given caption. The tool's
-// other windows take no input while it shows and keep their look; after OK the window
-// that was active is made active again.
+// The default error handling's box: critical icon, OK only, the given caption. Before it
+// comes up, the tool's windows paint what they show now. They take no input while it
+// shows and keep their look; after OK the window that was active is made active again.
 void ShowErrorBox(const std::string& text, const QString& caption);
 
 // The box for an error that leaves the main block: captioned "Application Error",

@@ -2,11 +2,15 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "FramePacer.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 
-FormWidget::FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+FormWidget::FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form)
+{
+    FramePacer::Instance().Pace(this);
+}
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {

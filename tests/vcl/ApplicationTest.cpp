@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -26,26 +25,10 @@
 
 namespace {
 
-const char* const kMainDefinition = R"({"class": "TTestForm", "name": "Form",
-    "properties": [["Caption", "Main"], ["ClientWidth", 300], ["ClientHeight", 120]],
-    "components": [
-      {"class": "TButton", "name": "B1", "properties": [["Left", 10], ["Top", 10], ["Width", 75], ["Height", 25],
-                                                      ["Caption", "Go"], ["TabOrder", 0]],
-       "events": [["OnClick", "B1Click"]]},
-      {"class": "TEdit", "name": "E1", "properties": [["Left", 10], ["Top", 50], ["Width", 100], ["Height", 21],
-                                                    ["TabOrder", 1]]},
-      {"class": "TRecorder", "name": "R1", "properties": [["FailOnFree", false]]}
-    ]})";
-
-class TMainForm : public TTestForm {
-public:
-    explicit TMainForm(TComponent* owner) : TTestForm(owner, kMainDefinition) {}
-};
-
 class TRefusingForm : public TTestForm {
 public:
     explicit TRefusingForm(TComponent* owner)
-        : TTestForm(owner, QByteArray(kMainDefinition).replace("false", "true"))
+        : TTestForm(owner, QByteArray(kMainFormDefinition).replace("false", "true"))
     {
     }
 };
@@ -229,13 +212,7 @@ TEST_F(ApplicationTest, ProcessMessagesShowsErrorsOfWhatItHandlesAndReturnsWitho
 {
     form->OnB1Click = [] { throw EConvertError("bad key"); };
     form->Show();
-    QWidget* button = form->B1->Widget();
-    const QPointF centre = QRectF(button->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                              : Qt::NoButton,
-                                                            Qt::NoModifier));
+    PostClick(form->B1->Widget());
     ModalAnswer answer([](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
     application->ProcessMessages();
     EXPECT_TRUE(answer.Answered());

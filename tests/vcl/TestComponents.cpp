@@ -5,8 +5,22 @@
 #include "FormReader.h"
 #include "StandardControls.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
+#include <QMouseEvent>
 #include <QWidget>
+
+const char* const kMainFormDefinition = R"({"class": "TTestForm", "name": "Form",
+    "properties": [["Caption", "Main"], ["ClientWidth", 300], ["ClientHeight", 120]],
+    "components": [
+      {"class": "TButton", "name": "B1", "properties": [["Left", 10], ["Top", 10], ["Width", 75], ["Height", 25],
+                                                      ["Caption", "Go"], ["TabOrder", 0]],
+       "events": [["OnClick", "B1Click"]]},
+      {"class": "TLabel", "name": "L1", "properties": [["Left", 100], ["Top", 15], ["Caption", "0"]]},
+      {"class": "TEdit", "name": "E1", "properties": [["Left", 10], ["Top", 50], ["Width", 100], ["Height", 21],
+                                                    ["TabOrder", 1]]},
+      {"class": "TRecorder", "name": "R1", "properties": [["FailOnFree", false]]}
+    ]})";
 
 std::vector<std::string>& EventLog()
 {
@@ -88,4 +102,14 @@ void LogWhenWidgetGoes(TControl* control)
 {
     const std::string name = control->Name().toStdString();
     QObject::connect(control->Widget(), &QObject::destroyed, [name] { Log("free " + name); });
+}
+
+void PostClick(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(widget, new QMouseEvent(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                              : Qt::NoButton,
+                                                            Qt::NoModifier));
 }

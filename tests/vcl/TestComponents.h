@@ -57,5 +57,18 @@ public:
     std::function<void()> OnB1Click;
 };
 
+// A main window: a button B1 wired to B1Click, a label L1, an edit E1 and a recorder R1
+// that may be freed.
+extern const char* const kMainFormDefinition;
+
+class TMainForm : public TTestForm {
+public:
+    explicit TMainForm(TComponent* owner) : TTestForm(owner, kMainFormDefinition) {}
+};
+
 // Logs "free N" when the control's widget goes.
 void LogWhenWidgetGoes(TControl* control);
+
+// Queues a left click at the middle of the widget, as the window system delivers one: it
+// is taken when the application next handles its messages.
+void PostClick(QWidget* widget);
