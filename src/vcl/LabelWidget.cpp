@@ -1,13 +1,31 @@
 #include "LabelWidget.h"
 
+#include "LabelAccessible.h"
+
 #include <QEvent>
 #include <QPainter>
+
+namespace {
+// Text that lays out exactly as the font's metrics measure it: one line of Latin letters,
+// digits and signs, without tab or mnemonic. Other scripts may shape differently in a
+// laid-out line, so they are measured by their layout.
+bool IsPlain(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300 || c == QLatin1Char('&') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+}  // namespace
 
 LabelWidget::LabelWidget()
 {
     setFocusPolicy(Qt::NoFocus);
     // The whole box is filled at every paint, so what lies behind it need not be drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    ServeLabelNames();
 }
 
 void LabelWidget::SetText(const QString& text, Qt::Alignment alignment)
@@ -16,14 +34,16 @@ void LabelWidget::SetText(const QString& text, Qt::Alignment alignment)
         layout_.reset();
     text_ = text;
     alignment_ = alignment;
-    // What a screen reader (and the desktop tests) read of the label.
-    setAccessibleName(text);
+    LabelNameChanged(this);
     update();
 }
 
 QSize LabelWidget::TextSize()
 {
-    return Layout().Size();
+    if (!IsPlain(text_))
+        return Layout().Size();
+    const QFontMetrics& metrics = Metrics();
+    return {metrics.horizontalAdvance(text_.isEmpty() ? QStringLiteral(" ") : text_), metrics.height()};
 }
 
 const LabelTextLayout& LabelWidget::Layout()
@@ -33,10 +53,19 @@ const LabelTextLayout& LabelWidget::Layout()
     return *layout_;
 }
 
+const QFontMetrics& LabelWidget::Metrics()
+{
+    if (!metrics_)
+        metrics_.emplace(font());
+    return *metrics_;
+}
+
 void LabelWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         layout_.reset();
+        metrics_.reset();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The Qt widget that draws a label: it keeps its own copy of what it draws, laid out once
-// for each text and font.
+// The Qt widget that draws a label: it keeps its own copy of what it draws, laid out for
+// drawing once for each text and font, when it is first painted. A label's text may change
+// far more often than the window is painted, so measuring a plain Latin text (one line, no
+// tab, no mnemonic) takes the font's metrics alone.
 
 #include "LabelText.h"
 
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +16,7 @@ class LabelWidget : public QWidget {
 public:
     LabelWidget();
     void SetText(const QString& text, Qt::Alignment alignment);
+    const QString& Text() const noexcept { return text_; }
     // The size of the text in the widget's font (an empty text measures as one blank).
     QSize TextSize();
 
@@ -22,8 +26,10 @@ protected:
 
 private:
     const LabelTextLayout& Layout();
+    const QFontMetrics& Metrics();
 
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     std::optional<LabelTextLayout> layout_;
+    std::optional<QFontMetrics> metrics_;
 };

@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
@@ -100,6 +101,34 @@ TEST_F(LabelTest, AutoSizeKeepsTheLeftEdgeOrTheRightEdgeWhenRightAligned)
         const QSize size(metrics.horizontalAdvance(*text ? QString(text) : QString(" ")), metrics.height());
         EXPECT_EQ(left->Widget()->geometry(), QRect(QPoint(10, 16), size)) << text;
         EXPECT_EQ(right->Widget()->geometry(), QRect(QPoint(109 - size.width(), 16), size)) << text;
+    }
+}
+
+TEST_F(LabelTest, AutoSizeTakesTheSizeOfTheTextAsItIsDrawn)
+{
+    TLabel* label = NewLabel(0, 0, 0, 0);
+    for (const bool bold : {false, true}) {
+        label->SetFont(WindowFont(bold));
+        for (const char* text : {"0", "100299", "Lidos: 12345", "Juros de mora", "Nosso Número", "Água Ção",
+                                 "AVAWAY To Yo Wa", "fi ffl", "e\u0301 n\u0303", "trailing   ", "  leading",
+                                 "\u05E9\u05DC\u05D5\u05DD", "\u0645\u0631\u062D\u0628\u0627", "a&b", "x\ty",
+                                 "one\ntwo"}) {
+            const QString caption = QString::fromUtf8(text);
+            label->SetCaption(caption);
+            EXPECT_EQ(label->Widget()->size(), TextSize(caption, WindowFont(bold))) << text << (bold ? " bold" : "");
+        }
+    }
+}
+
+TEST_F(LabelTest, AccessibleNameIsTheCaptionAtEveryMoment)
+{
+    TLabel* label = NewLabel(0, 0, 100, 13, false);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label->Widget());
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    for (const char* caption : {"Lidos: 1", "Lidos: 2", "&Arquivo", ""}) {
+        label->SetCaption(caption);
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption);
     }
 }
 
