@@ -1,19 +1,16 @@
 #include "ProgressBar.h"
 
+#include "ProgressBarWidget.h"
 #include "PropertyValues.h"
 
 #include <QJsonValue>
-#include <QProgressBar>
 
 #include <algorithm>
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner)
 {
-    auto bar = std::make_unique<QProgressBar>();
+    auto bar = std::make_unique<ProgressBarWidget>();
     bar_ = bar.get();
-    bar_->setOrientation(Qt::Horizontal);
-    bar_->setTextVisible(false);
-    bar_->setFocusPolicy(Qt::NoFocus);
     SetTabStop(false);
     SetWidget(std::move(bar));
     Update();

@@ -6,7 +6,7 @@
 
 #include "WinControl.h"
 
-class QProgressBar;
+class ProgressBarWidget;
 
 class TProgressBar : public TWinControl {
 public:
@@ -27,7 +27,7 @@ public:
 private:
     void Update();
 
-    QProgressBar* bar_;  // owned as the control's widget
+    ProgressBarWidget* bar_;  // owned as the control's widget
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

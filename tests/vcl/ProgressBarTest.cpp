@@ -2,6 +2,8 @@
 
 #include "ProgressBar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,22 @@ TEST(ProgressBar, StartsAtZeroOfAHundredWithoutText)
     EXPECT_EQ(bar.Max(), 100);
     EXPECT_EQ(widget->value(), 0);
     EXPECT_FALSE(widget->isTextVisible());
+}
+
+TEST(ProgressBar, TellsAssistiveTechnologyItsPositionAtOnce)
+{
+    TProgressBar bar(nullptr);
+    bar.SetMax(400);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar.Widget());
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_TRUE(value);
+    for (const int position : {1, 2, 399}) {
+        bar.SetPosition(position);
+        EXPECT_EQ(value->currentValue().toInt(), position);
+    }
+    EXPECT_EQ(value->maximumValue().toInt(), 400);
 }
 
 }  // namespace
