@@ -35,6 +35,11 @@ bool Activate(const VirtualDesktop& desktop, const QString& window)
     return Succeeds(desktop.Run("xdotool", {"windowactivate", "--sync", window}));
 }
 
+bool Move(const VirtualDesktop& desktop, const QString& window, int x, int y)
+{
+    return Succeeds(desktop.Run("xdotool", {"windowmove", "--sync", window, QString::number(x), QString::number(y)}));
+}
+
 bool PressKeys(const VirtualDesktop& desktop, const QStringList& keys)
 {
     return Succeeds(desktop.Run("xdotool", QStringList{"key", "--clearmodifiers"} + keys));

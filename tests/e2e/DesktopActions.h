@@ -1,7 +1,7 @@
 #pragma once
 // What a person does on the desktop, done with the X tools: find a window, bring it to
-// the front, type, press keys, click, ask the window manager to close a window, and read
-// what a window shows.
+// the front, move it, type, press keys, click, ask the window manager to close a window,
+// and read what a window shows.
 
 #include "VirtualDesktop.h"
 
@@ -21,6 +21,9 @@ QString WindowNamed(const VirtualDesktop& desktop, const QString& titlePattern, 
 bool WindowShows(const VirtualDesktop& desktop, const QString& titlePattern);
 
 bool Activate(const VirtualDesktop& desktop, const QString& window);
+// Asks the window manager to move a window to that point of the screen.
+bool Move(const VirtualDesktop& desktop, const QString& window, int x, int y);
+
 // Keys as xdotool names them ("Tab", "ctrl+a", "Return"), to the window that has the focus.
 bool PressKeys(const VirtualDesktop& desktop, const QStringList& keys);
 bool Type(const VirtualDesktop& desktop, const QString& text);
