@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -12,49 +13,89 @@ std::string Format(const char* format, auto... values)
     return text;
 }
 
-double PerEntry(std::int64_t bytes, int entries) { return entries > 0 ? double(bytes) / entries : 0; }
+double PerEntry(double amount, int entries) { return entries > 0 ? amount / entries : 0; }
 
-void PrintRun(std::ostream& out, const char* name, const RunFigures& run, const RunFigures& reference)
+double Ratio(const RunFigures& run, const RunFigures& reference)
 {
-    out << Format("  %-28s %8.3f %11.0f %9.3f %11.1f %11.1f %7d %7d\n", name, run.seconds, run.EntriesPerSecond(),
-                  run.EntriesPerSecond() / reference.EntriesPerSecond(), PerEntry(run.peakGrowthBytes, run.walked),
-                  PerEntry(run.heapGrowthBytes, run.walked), run.walked, run.inserted);
+    return run.EntriesPerSecond() / reference.EntriesPerSecond();
+}
+
+struct Spread {
+    double median;
+    double low;
+    double high;
+};
+
+// The median and the range of a figure over the rounds.
+Spread Over(const std::vector<RoundFigures>& rounds, const std::function<double(const RoundFigures&)>& figure)
+{
+    std::vector<double> values;
+    for (const RoundFigures& round : rounds)
+        values.push_back(figure(round));
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
 }
 
 struct Kind {
     const char* name;
-    const RunFigures& (*of)(const SizeFigures&);
+    const RunFigures& (*of)(const RoundFigures&);
 };
 
 const Kind Kinds[] = {
-    {"form, first run", [](const SizeFigures& s) -> const RunFigures& { return s.form.first; }},
-    {"form, replay", [](const SizeFigures& s) -> const RunFigures& { return s.form.replay; }},
-    {"form, window not shown", [](const SizeFigures& s) -> const RunFigures& { return s.formHidden; }},
-    {"loop 1, prescribed calls", [](const SizeFigures& s) -> const RunFigures& { return s.prescribed; }},
-    {"loop 2, minimal calls", [](const SizeFigures& s) -> const RunFigures& { return s.minimal; }},
+    {"form on X, first run", [](const RoundFigures& r) -> const RunFigures& { return r.formOnX.first; }},
+    {"form on X, replay", [](const RoundFigures& r) -> const RunFigures& { return r.formOnX.replay; }},
+    {"form shown offscreen", [](const RoundFigures& r) -> const RunFigures& { return r.formOffscreen; }},
+    {"form, window not shown", [](const RoundFigures& r) -> const RunFigures& { return r.formHidden; }},
+    {"loop 1, prescribed calls", [](const RoundFigures& r) -> const RunFigures& { return r.prescribed; }},
+    {"loop 2, minimal calls", [](const RoundFigures& r) -> const RunFigures& { return r.minimal; }},
 };
+
+std::string RatioText(const Spread& ratio)
+{
+    return Format("%.3f (%.3f-%.3f)", ratio.median, ratio.low, ratio.high);
+}
+
+void PrintRun(std::ostream& out, const Kind& kind, const SizeFigures& s)
+{
+    const auto over = [&](auto figure) { return Over(s.rounds, [&](const RoundFigures& r) { return figure(r); }); };
+    const Spread speed = over([&](const RoundFigures& r) { return kind.of(r).EntriesPerSecond(); });
+    const Spread toLoop1 = over([&](const RoundFigures& r) { return Ratio(kind.of(r), r.prescribed); });
+    const Spread toLoop2 = over([&](const RoundFigures& r) { return Ratio(kind.of(r), r.minimal); });
+    const Spread cpu = over([&](const RoundFigures& r) { return 1e6 * PerEntry(kind.of(r).cpuSeconds, kind.of(r).walked); });
+    const Spread peak = over([&](const RoundFigures& r) { return PerEntry(double(kind.of(r).peakGrowthBytes), kind.of(r).walked); });
+    const Spread heap = over([&](const RoundFigures& r) { return PerEntry(double(kind.of(r).heapGrowthBytes), kind.of(r).walked); });
+    out << Format("  %-26s %9.0f  %-20s %-20s %10.1f %11.1f %11.1f\n", kind.name, speed.median,
+                  RatioText(toLoop1).c_str(), RatioText(toLoop2).c_str(), cpu.median, peak.median, heap.median);
+}
 }  // namespace
 
 void PrintSize(std::ostream& out, const SizeFigures& s)
 {
-    out << Format("\n%d qualifying entries, %d to copy\n", s.entries, s.entries / 2);
-    out << Format("  %-28s %8s %11s %9s %11s %11s %7s %7s\n", "run", "seconds", "entries/s", "/ loop 1",
-                  "peak B/ent", "heap B/ent", "walked", "copied");
+    out << Format("\n%d qualifying entries, %d to copy; %zu round%s: medians, and the range of the rounds' ratios\n",
+                  s.entries, s.entries / 2, s.rounds.size(), s.rounds.size() == 1 ? "" : "s");
+    out << Format("  %-26s %9s  %-20s %-20s %10s %11s %11s\n", "run", "entries/s", "/ loop 1", "/ loop 2",
+                  "CPU us/ent", "peak B/ent", "heap B/ent");
     for (const Kind& kind : Kinds)
-        PrintRun(out, kind.name, kind.of(s), s.prescribed);
-    const double goal = s.form.first.EntriesPerSecond() / s.prescribed.EntriesPerSecond();
-    out << Format("  form / loop 1: %.3f (goal: 0.9 or more, %s)\n", goal, goal >= 0.9 ? "met" : "NOT met");
-    out << Format("  form / loop 2: %.3f   loop 1 / loop 2: %.3f\n",
-                  s.form.first.EntriesPerSecond() / s.minimal.EntriesPerSecond(),
-                  s.prescribed.EntriesPerSecond() / s.minimal.EntriesPerSecond());
-    out << Format("  form shown / not shown: %.3f (what painting at the message points costs)\n",
-                  s.form.first.EntriesPerSecond() / s.formHidden.EntriesPerSecond());
-    out << Format("  replay: %.3f s, %.3f of the first run's time\n", s.form.replay.seconds,
-                  s.form.replay.seconds / s.form.first.seconds);
-    const double rowBytes = double(s.prescribed.walkRowBytes);
+        PrintRun(out, kind, s);
+    const Spread goal = Over(s.rounds, [](const RoundFigures& r) { return Ratio(r.formOnX.first, r.prescribed); });
+    out << Format("  form on X / loop 1: %s (goal: 0.9 or more, %s)\n", RatioText(goal).c_str(),
+                  goal.median >= 0.9 ? "met" : "NOT met");
+    const Spread onX = Over(s.rounds, [](const RoundFigures& r) { return Ratio(r.formOnX.first, r.formHidden); });
+    const Spread offscreen = Over(s.rounds, [](const RoundFigures& r) { return Ratio(r.formOffscreen, r.formHidden); });
+    out << Format("  / window not shown: on X %s, offscreen %s (what painting costs)\n", RatioText(onX).c_str(),
+                  RatioText(offscreen).c_str());
+    const Spread replay = Over(s.rounds, [](const RoundFigures& r) { return r.formOnX.replay.seconds / r.formOnX.first.seconds; });
+    out << Format("  replay: %s of the first run's time\n", RatioText(replay).c_str());
+    const RoundFigures& first = s.rounds.front();
+    const double rowBytes = double(first.prescribed.walkRowBytes);
+    const Spread peakPerRow = Over(s.rounds, [&](const RoundFigures& r) {
+        return PerEntry(double(r.formOffscreen.peakGrowthBytes), r.formOffscreen.walked) / rowBytes;
+    });
     out << Format("  walked row: %.0f bytes as described (the form's cache slot: %zu); form's peak growth per "
-                  "entry / row bytes: %.2f\n",
-                  rowBytes, s.form.first.walkRowBytes, PerEntry(s.form.first.peakGrowthBytes, s.form.first.walked) / rowBytes);
+                  "entry / row bytes, offscreen: %.2f\n",
+                  rowBytes, first.formOnX.first.walkRowBytes, peakPerRow.median);
 }
 
 void PrintGrowth(std::ostream& out, const std::vector<SizeFigures>& sizes)
@@ -64,17 +105,30 @@ void PrintGrowth(std::ostream& out, const std::vector<SizeFigures>& sizes)
     auto [small, large] = std::minmax_element(sizes.begin(), sizes.end(),
                                               [](const SizeFigures& a, const SizeFigures& b) { return a.entries < b.entries; });
     const int extra = large->entries - small->entries;
-    out << Format("\nFrom %d to %d entries (time per entry: large / small; memory: the extra bytes per extra entry)\n",
+    out << Format("\nFrom %d to %d entries (medians; time per entry: large / small; memory: the extra bytes per "
+                  "extra entry)\n",
                   small->entries, large->entries);
-    out << Format("  %-28s %12s %12s %12s %12s %12s\n", "run", "us/ent small", "us/ent large", "time growth",
+    out << Format("  %-26s %12s %12s %12s %12s %12s\n", "run", "us/ent small", "us/ent large", "time growth",
                   "peak B/extra", "heap B/extra");
+    const auto usPerEntry = [](const RunFigures& run) { return 1e6 * PerEntry(run.seconds, run.walked); };
+    const auto peak = [](const RunFigures& run) { return double(run.peakGrowthBytes); };
+    const auto heap = [](const RunFigures& run) { return double(run.heapGrowthBytes); };
+    const auto growth = [&](const Kind& kind) {
+        const auto median = [&](const SizeFigures& s, auto figure) {
+            return Over(s.rounds, [&](const RoundFigures& r) { return figure(kind.of(r)); }).median;
+        };
+        return median(*large, usPerEntry) / median(*small, usPerEntry);
+    };
     for (const Kind& kind : Kinds) {
-        const RunFigures& a = kind.of(*small);
-        const RunFigures& b = kind.of(*large);
-        const double usA = 1e6 * a.seconds / a.walked;
-        const double usB = 1e6 * b.seconds / b.walked;
-        out << Format("  %-28s %12.1f %12.1f %12.3f %12.1f %12.1f\n", kind.name, usA, usB, usB / usA,
-                      PerEntry(b.peakGrowthBytes - a.peakGrowthBytes, extra),
-                      PerEntry(b.heapGrowthBytes - a.heapGrowthBytes, extra));
+        const auto median = [&](const SizeFigures& s, auto figure) {
+            return Over(s.rounds, [&](const RoundFigures& r) { return figure(kind.of(r)); }).median;
+        };
+        out << Format("  %-26s %12.1f %12.1f %12.3f %12.1f %12.1f\n", kind.name, median(*small, usPerEntry),
+                      median(*large, usPerEntry), growth(kind), PerEntry(median(*large, peak) - median(*small, peak), extra),
+                      PerEntry(median(*large, heap) - median(*small, heap), extra));
     }
+    const double formGrowth = growth(Kinds[0]);
+    const double loopGrowth = growth(Kinds[4]);
+    out << Format("  form on X's time growth / loop 1's: %.3f (goal: 1 or less, %s)\n", formGrowth / loopGrowth,
+                  formGrowth <= loopGrowth ? "met" : "NOT met");
 }

@@ -1,11 +1,12 @@
 #include "FormRun.h"
 
 #include "ClosingBoxAnswer.h"
-#include "TestServer.h"
-#include "TransferData.h"
 #include "Unit1.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <stdexcept>
@@ -38,17 +39,30 @@ RunFigures TimedRun(TForm1& form, ClosingBoxAnswer& answer)
     figures.walkRowBytes = form.o_movmes->RowLayout().SlotSize();
     return figures;
 }
+
+// On a real display the window manager maps the window in its own time; the run starts
+// once the window is on the screen and its first paint is done.
+void ShowOnScreen(TForm1& form)
+{
+    form.Show();
+    const QWindow* window = form.Widget()->windowHandle();
+    QDeadlineTimer deadline(10000);
+    while (!(window && window->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (!window || !window->isExposed())
+        throw std::runtime_error("the main window did not come up on the screen");
+}
 }  // namespace
 
-FormFigures RunThroughForm(TransferData& data, FormWindow window, Replay replay)
+FormFigures RunThroughForm(const RunTarget& target, FormWindow window, Replay replay)
 {
     ClosingBoxAnswer answer;
     auto form = std::make_unique<TForm1>(nullptr);
-    form->edtHost->SetText(QString::fromStdString(TestServer::Get().host));
-    form->edtOrigem->SetText(QString::fromStdString(data.Source().Path()));
-    form->edtDestino->SetText(QString::fromStdString(data.Destination().Path()));
+    form->edtHost->SetText(QString::fromStdString(target.host));
+    form->edtOrigem->SetText(QString::fromStdString(target.source));
+    form->edtDestino->SetText(QString::fromStdString(target.destination));
     if (window == FormWindow::Shown)
-        form->Show();
+        ShowOnScreen(*form);
     QCoreApplication::processEvents();
 
     FormFigures figures;

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 
 struct RunFigures {
     int walked = 0;
     int inserted = 0;
     double seconds = 0;
+    double cpuSeconds = 0;                // processor time of the whole process during the run
     std::int64_t peakGrowthBytes = 0;     // peak resident during the run less resident before it
     std::int64_t heapGrowthBytes = 0;     // heap in use after the run less before it
     std::size_t walkRowBytes = 0;         // data bytes of one walked row as the server describes it
@@ -18,7 +20,7 @@ struct RunFigures {
     double EntriesPerSecond() const { return seconds > 0 ? walked / seconds : 0; }
 };
 
-// Notes the clock and the memory as a run starts, and fills the run's time and memory
+// Notes the clocks and the memory as a run starts, and fills the run's time and memory
 // figures when it stops.
 class RunMeter {
 public:
@@ -30,4 +32,5 @@ public:
 private:
     MemorySnapshot before_;
     Clock::time_point start_;
+    std::clock_t cpuStart_;
 };

@@ -1,9 +1,12 @@
-// The transfer benchmark: the real main window's run, offscreen, against two reference
-// loops written on the client API, side by side in one process over fresh databases of
-// the same content, at two sizes of source. Prints speed and memory as ratios; it passes
-// or fails nothing.
+// The transfer benchmark: the real main window's run, shown on an X display, shown
+// offscreen and not shown, against two reference loops written on the client API, side by
+// side over fresh databases of the same content, at two sizes of source. The server's pace
+// drifts, so each size is measured in rounds, every round running each kind once in an
+// order turned by one place from the round before; the figures are the rounds' medians,
+// each ratio taken within a round. Prints speed and memory as ratios; it passes or fails
+// nothing.
 //
-//   transfer_bench [ENTRIES...]     default: 5000 20000
+//   transfer_bench [--rounds N] [ENTRIES...]     default: 3 rounds of 5000 and 20000; needs DISPLAY
 
 #include "Application.h"
 #include "BenchReport.h"
@@ -11,11 +14,15 @@
 #include "LoginSettingsFile.h"
 #include "MemoryProbe.h"
 #include "ReferenceLoops.h"
+#include "TestServer.h"
 #include "TransferData.h"
+#include "XDisplayRun.h"
 
 #include <QApplication>
 
+#include <cstring>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -39,69 +46,105 @@ void Expect(const RunFigures& run, int walked, int inserted, const char* name)
                                  std::to_string(inserted));
 }
 
-// Each run gets databases of its own, made anew.
-SizeFigures MeasureSize(int entries)
+RunTarget TargetOf(TransferData& data)
 {
-    SizeFigures figures;
-    figures.entries = entries;
-    {
-        TransferData data(entries);
-        figures.form = RunThroughForm(data, FormWindow::Shown, Replay::Run);
-    }
-    {
-        TransferData data(entries);
-        figures.formHidden = RunThroughForm(data, FormWindow::Hidden, Replay::Skip).first;
-    }
-    {
-        TransferData data(entries);
-        figures.prescribed = RunPrescribedLoop(data);
-    }
-    {
-        TransferData data(entries);
-        figures.minimal = RunMinimalLoop(data);
-    }
+    return {TestServer::Get().host, data.Source().Path(), data.Destination().Path()};
+}
+
+// Each run gets databases of its own, made anew.
+RoundFigures MeasureRound(int entries, int round)
+{
+    RoundFigures figures;
+    const std::function<void()> kinds[] = {
+        [&] {
+            TransferData data(entries);
+            figures.formOnX = RunOnXDisplay(TargetOf(data));
+        },
+        [&] {
+            TransferData data(entries);
+            figures.formOffscreen = RunThroughForm(TargetOf(data), FormWindow::Shown, Replay::Skip).first;
+        },
+        [&] {
+            TransferData data(entries);
+            figures.formHidden = RunThroughForm(TargetOf(data), FormWindow::Hidden, Replay::Skip).first;
+        },
+        [&] {
+            TransferData data(entries);
+            figures.prescribed = RunPrescribedLoop(data);
+        },
+        [&] {
+            TransferData data(entries);
+            figures.minimal = RunMinimalLoop(data);
+        },
+    };
+    const int count = static_cast<int>(std::size(kinds));
+    for (int i = 0; i < count; ++i)
+        kinds[(round + i) % count]();
     const int copied = entries / 2;
-    Expect(figures.form.first, entries, copied, "the form's first run");
+    Expect(figures.formOnX.first, entries, copied, "the form's first run on the X display");
     // The copies carry no sequencial, so the replay finds none of them and copies them again.
-    Expect(figures.form.replay, entries, copied, "the form's replay");
+    Expect(figures.formOnX.replay, entries, copied, "the form's replay on the X display");
+    Expect(figures.formOffscreen, entries, copied, "the form's run shown offscreen");
     Expect(figures.formHidden, entries, copied, "the form's run with the window not shown");
     Expect(figures.prescribed, entries, copied, "loop 1");
     Expect(figures.minimal, entries, copied, "loop 2");
     return figures;
 }
 
-std::vector<int> Sizes(int argc, char** argv)
+SizeFigures MeasureSize(int entries, int rounds)
 {
+    SizeFigures figures;
+    figures.entries = entries;
+    for (int round = 0; round < rounds; ++round)
+        figures.rounds.push_back(MeasureRound(entries, round));
+    return figures;
+}
+
+struct Settings {
+    int rounds = 3;
     std::vector<int> sizes;
+};
+
+Settings ReadArguments(int argc, char** argv)
+{
+    Settings settings;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            settings.rounds = std::stoi(argv[++i]);
+            if (settings.rounds < 1)
+                throw std::invalid_argument("the number of rounds is 1 or more");
+            continue;
+        }
         const int entries = std::stoi(argv[i]);
         if (entries < 2 || entries % 2)
             throw std::invalid_argument("a size is an even number of entries, 2 or more");
-        sizes.push_back(entries);
+        settings.sizes.push_back(entries);
     }
-    if (sizes.empty())
-        sizes = {5000, 20000};
-    return sizes;
+    if (settings.sizes.empty())
+        settings.sizes = {5000, 20000};
+    return settings;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (IsXDisplayChild(argc, argv))
+        return RunXDisplayChild(argc, argv);
     try {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         standardMessages = qInstallMessageHandler(QuietPlatformNotes);
-        const std::vector<int> sizes = Sizes(argc, argv);
+        const Settings settings = ReadArguments(argc, argv);
         const LoginSettingsFile login;
         QApplication platform(argc, argv);
         TApplication application;
 
         if (!ResetPeak())
             std::cout << "note: the peak resident size cannot be reset here, so peak figures include earlier runs\n";
-        MeasureSize(200);  // warms up the fonts, the painting and the client library; not reported
+        MeasureSize(200, 1);  // warms up the fonts, the painting and the client library; not reported
 
         std::vector<SizeFigures> measured;
-        for (int entries : sizes) {
-            measured.push_back(MeasureSize(entries));
+        for (int entries : settings.sizes) {
+            measured.push_back(MeasureSize(entries, settings.rounds));
             PrintSize(std::cout, measured.back());
             std::cout.flush();
         }
