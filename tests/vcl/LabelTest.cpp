@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Label.h"
+#include "LabelText.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -20,6 +21,12 @@ QFont WindowFont(bool bold = false)
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
+}
+
+// The size of the layout that a label draws its caption with.
+QSize DrawnSize(const QString& text, const QFont& font)
+{
+    return LabelTextLayout(text, font).Size();
 }
 
 class LabelTest : public testing::Test {
@@ -115,7 +122,7 @@ TEST_F(LabelTest, AutoSizeTakesTheSizeOfTheTextAsItIsDrawn)
                                  "one\ntwo"}) {
             const QString caption = QString::fromUtf8(text);
             label->SetCaption(caption);
-            EXPECT_EQ(label->Widget()->size(), TextSize(caption, WindowFont(bold))) << text << (bold ? " bold" : "");
+            EXPECT_EQ(label->Widget()->size(), DrawnSize(caption, WindowFont(bold))) << text << (bold ? " bold" : "");
         }
     }
 }
