@@ -37,7 +37,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
   fi
   # The server picks a free display itself and writes its number to the given stream.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$desktop_dir/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$desktop_dir/display" 2>/dev/null &
   desktop_pids+=($!)
   wait_for test -s "$desktop_dir/display" || { echo "Xvfb gave no display number" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$desktop_dir/display")"

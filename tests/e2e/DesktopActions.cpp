@@ -17,17 +17,31 @@ QString FirstWindow(const ToolResult& search)
     return search.output.split('\n', Qt::SkipEmptyParts).value(0).trimmed();
 }
 
+// A search fails outright when a window goes away while it walks the windows, as a
+// closing program's do: such a search is made again.
+ToolResult SearchByName(const VirtualDesktop& desktop, const QString& titlePattern)
+{
+    ToolResult search;
+    for (int tries = 0; tries < 20; ++tries) {
+        search = desktop.Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern});
+        if (!search.output.contains("X Error"))
+            break;
+    }
+    return search;
+}
+
 }  // namespace
 
 QString WindowNamed(const VirtualDesktop& desktop, const QString& titlePattern, int timeoutMs)
 {
-    return FirstWindow(
-        desktop.Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", titlePattern}, timeoutMs));
+    QString window;
+    Eventually([&] { return !(window = FirstWindow(SearchByName(desktop, titlePattern))).isEmpty(); }, timeoutMs);
+    return window;
 }
 
 bool WindowShows(const VirtualDesktop& desktop, const QString& titlePattern)
 {
-    return !FirstWindow(desktop.Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern})).isEmpty();
+    return !FirstWindow(SearchByName(desktop, titlePattern)).isEmpty();
 }
 
 bool Activate(const VirtualDesktop& desktop, const QString& window)
@@ -58,7 +72,7 @@ bool Click(const VirtualDesktop& desktop, const QString& window, int x, int y)
 
 bool RequestClose(const VirtualDesktop& desktop, const QString& window)
 {
-    return Activate(desktop, window) && PressKeys(desktop, {"alt+F4"});
+    return Succeeds(desktop.Run("wmctrl", {"-i", "-c", window}));
 }
 
 QStringList WindowTexts(const VirtualDesktop& desktop, qint64 pid, const QString& title)

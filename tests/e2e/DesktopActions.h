@@ -29,7 +29,8 @@ bool PressKeys(const VirtualDesktop& desktop, const QStringList& keys);
 bool Type(const VirtualDesktop& desktop, const QString& text);
 // A left click at a point of the window, in its own coordinates.
 bool Click(const VirtualDesktop& desktop, const QString& window, int x, int y);
-// Alt+F4 to the active window: the window manager sends it its close request.
+// Asks the window manager to close the window, as the close button of its title bar does:
+// the window manager sends the window its close request.
 bool RequestClose(const VirtualDesktop& desktop, const QString& window);
 
 // The texts inside a window of a process, one "role<tab>text" line per element, as the

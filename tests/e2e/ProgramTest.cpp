@@ -36,8 +36,12 @@ TEST(Program, StartedAndClosedWithoutARunLoadsTheClientLibraryConnectsNothingAnd
     EXPECT_FALSE(ConnectedToPort(program.Pid(), TestServerPort));
     EXPECT_FALSE(AttachedFrom(database, program.Pid()));
 
-    ASSERT_TRUE(RequestClose(desktop, window));
-    ASSERT_TRUE(program.WaitForEnd(10000)) << "the program did not end";
+    // Alt+F4, as the operator closes it. Now and then the virtual keyboard's first key goes
+    // by before the window manager takes it; pressed again it counts, and a close request
+    // twice is one.
+    ASSERT_TRUE(Activate(desktop, window));
+    ASSERT_TRUE(Eventually([&] { return PressKeys(desktop, {"alt+F4"}) && program.WaitForEnd(2000); }, 20000))
+        << "the program did not end";
     EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
 }
 

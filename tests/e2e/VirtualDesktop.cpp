@@ -41,9 +41,11 @@ VirtualDesktop::~VirtualDesktop()
 bool VirtualDesktop::Start()
 {
     // The server picks a free display itself and writes its number to the given stream.
+    // It must not start afresh when its last client goes (its default): a program or a tool
+    // that connects while it does is turned away.
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::SeparateChannels);
-    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     if (!server_->waitForStarted(5000)) {
         problem_ = "Xvfb did not start";
         return false;

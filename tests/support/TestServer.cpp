@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -31,6 +32,10 @@ std::string TestServer::Address(const std::string& fileName) const { return host
 
 std::string UniqueName(const std::string& prefix)
 {
+    // The process id alone may be that of an earlier process whose files are still there
+    // (one that was killed before it dropped them).
+    static const std::string process =
+        std::to_string(::getpid()) + "-" + std::to_string(std::random_device()() % 100000);
     static std::atomic<int> counter{0};
-    return prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return prefix + "-" + process + "-" + std::to_string(counter++);
 }

@@ -17,5 +17,6 @@ struct TestServer {
     std::string Path(const std::string& fileName) const;
 };
 
-// A name that no other test of any process uses at the same time.
+// A name that no other test of any process uses at the same time, nor one that an
+// earlier process left behind.
 std::string UniqueName(const std::string& prefix);
