@@ -14,7 +14,7 @@
 
 namespace {
 const char* const ChildOption = "--on-x-display";
-constexpr int ChildTimeoutMs = 30 * 60 * 1000;
+constexpr int kChildTimeoutMs = 30 * 60 * 1000;
 
 void Write(std::ostream& out, const char* name, const RunFigures& run)
 {
@@ -46,7 +46,7 @@ FormFigures RunOnXDisplay(const RunTarget& target)
     child.start(QCoreApplication::applicationFilePath(),
                 {ChildOption, QString::fromStdString(target.host), QString::fromStdString(target.source),
                  QString::fromStdString(target.destination)});
-    if (!child.waitForFinished(ChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit ||
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
         child.kill();
         throw std::runtime_error("the run on the X display failed");

@@ -67,7 +67,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 
 bool FramePacer::FrameOver(const Window& window, std::chrono::steady_clock::time_point now) const
 {
-    return !window.painted || now - window.lastFrame >= FrameLength;
+    return !window.painted || now - window.lastFrame >= kFrameLength;
 }
 
 void FramePacer::PaintDue()
@@ -108,7 +108,7 @@ void FramePacer::Arm(std::chrono::steady_clock::time_point now)
     auto next = std::chrono::steady_clock::time_point::max();
     for (const Window& window : windows_) {
         if (window.held)
-            next = std::min(next, window.painted ? window.lastFrame + FrameLength : now);
+            next = std::min(next, window.painted ? window.lastFrame + kFrameLength : now);
     }
     if (next == std::chrono::steady_clock::time_point::max()) {
         timer_.stop();

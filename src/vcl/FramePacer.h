@@ -23,7 +23,7 @@
 class FramePacer : public QObject {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    static constexpr std::chrono::microseconds FrameLength{16667};
+    static constexpr std::chrono::microseconds kFrameLength{16667};
 
     // The pacer of the running Qt application; it goes with the application.
     static FramePacer& Instance();

@@ -29,10 +29,10 @@ class LastFrame : public TransferSession {};
 
 TEST_F(LastFrame, ShowsTheFinalCountersAndAFullBarWhenTheClosingMessageComes)
 {
-    constexpr int Entries = 600;
-    databases.source.ExecAll({GeneralRecords(1, Entries), InterestEntries(1, Entries)});
+    constexpr int kEntries = 600;
+    databases.source.ExecAll({GeneralRecords(1, kEntries), InterestEntries(1, kEntries)});
     // The first half is there already: the run copies the second half.
-    databases.destination.ExecAll({GeneralRecords(1, Entries), InterestEntries(1, Entries / 2)});
+    databases.destination.ExecAll({GeneralRecords(1, kEntries), InterestEntries(1, kEntries / 2)});
     ASSERT_TRUE(Start());
     // Out of the way of the closing message, which comes up in the middle of the screen.
     ASSERT_TRUE(Move(desktop, window, 0, 0));
@@ -48,10 +48,10 @@ TEST_F(LastFrame, ShowsTheFinalCountersAndAFullBarWhenTheClosingMessageComes)
     ASSERT_FALSE(shown.isNull());
 
     // The captions as the window holds them now, which are the run's final ones.
-    const QString numero = QString::number(Entries);
+    const QString numero = QString::number(kEntries);
     const QString descri = "Juros de mora";
-    const QString lidos = "Lidos: " + QString::number(Entries);
-    const QString gravados = "Gravados: " + QString::number(Entries / 2);
+    const QString lidos = "Lidos: " + QString::number(kEntries);
+    const QString gravados = "Gravados: " + QString::number(kEntries / 2);
     const QStringList texts = WindowTexts(desktop, program->Pid(), "Form1");
     for (const QString& caption : {numero, descri, lidos, gravados})
         ASSERT_EQ(texts.filter(QRegularExpression("\t" + QRegularExpression::escape(caption) + "$")).size(), 1)
@@ -61,7 +61,7 @@ TEST_F(LastFrame, ShowsTheFinalCountersAndAFullBarWhenTheClosingMessageComes)
     ASSERT_TRUE(pictures.isValid());
     const QString drawnPath = pictures.filePath("drawn.png");
     const ToolResult drawing = desktop.Run(REFERENCE_FRAME_PROGRAM,
-                                           {drawnPath, numero, descri, lidos, gravados, QString::number(Entries)});
+                                           {drawnPath, numero, descri, lidos, gravados, QString::number(kEntries)});
     ASSERT_TRUE(drawing.finished && drawing.exitCode == 0) << drawing.output.toStdString();
 
     const QImage drawn(drawnPath);

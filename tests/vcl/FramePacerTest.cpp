@@ -82,7 +82,7 @@ protected:
         FramePacer::Instance().SetClock({});
     }
 
-    void NextFrame() { now += FramePacer::FrameLength; }
+    void NextFrame() { now += FramePacer::kFrameLength; }
 
     std::chrono::steady_clock::time_point now{};
     std::chrono::steady_clock::time_point frameStart;  // of the frame that painted "1"
@@ -97,8 +97,8 @@ using Painted = std::vector<std::string>;
 TEST_F(FramePacerTest, MessagePointsInsideOneFramePaintNothingMoreYetTheTextsAreCurrent)
 {
     for (const char* caption : {"2", "3", "4"}) {
-        now += FramePacer::FrameLength / 4;
-        ASSERT_LT(now, frameStart + FramePacer::FrameLength);
+        now += FramePacer::kFrameLength / 4;
+        ASSERT_LT(now, frameStart + FramePacer::kFrameLength);
         form->L1->SetCaption(caption);
         bar->SetPosition(bar->Position() + 1);
         Application->ProcessMessages();
@@ -111,11 +111,11 @@ TEST_F(FramePacerTest, MessagePointsInsideOneFramePaintNothingMoreYetTheTextsAre
 
 TEST_F(FramePacerTest, FirstMessagePointAfterTheFramePaintsOnceWithTheLatestValues)
 {
-    now += FramePacer::FrameLength / 2;
+    now += FramePacer::kFrameLength / 2;
     form->L1->SetCaption("2");
     bar->SetPosition(20);
     Application->ProcessMessages();
-    now = frameStart + FramePacer::FrameLength;
+    now = frameStart + FramePacer::kFrameLength;
     form->L1->SetCaption("3");
     bar->SetPosition(30);
     Application->ProcessMessages();
