@@ -327,8 +327,9 @@ TEST_F(Form1Test, ScreenshotShowsEveryCaptionBoxButtonBarAndFrameWhereTheyBelong
     const QRgb face = QApplication::palette().color(QPalette::Window).rgb();
     const QRect frame(8, 166 + 13 / 2, 465, 65 - 13 / 2);
     for (int x = frame.left(); x <= frame.right(); ++x) {
-        if (x < 16 || x > 17 + QFontMetrics(WindowFont(false)).horizontalAdvance("Processo"))
+        if (x < 16 || x > 17 + QFontMetrics(WindowFont(false)).horizontalAdvance("Processo")) {
             EXPECT_NE(picture.pixel(x, frame.top()), face) << "top line at " << x;
+        }
         EXPECT_NE(picture.pixel(x, frame.bottom()), face) << "bottom line at " << x;
     }
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
