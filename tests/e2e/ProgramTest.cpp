@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailedStart{"WhenItsMainWindowCannotBeRead", FAILING_START_PROGRAM, {},
                     "Exception Exception in module e2e_failing_start at [0-9A-F]{8}\\.\r\n"
                     "Error reading Label2\\.Left: Invalid property value\\.\r\n"},
-        FailedStart{"WithoutTheClientLibrary", TRANSFERE_PROGRAM, {"sh", WITHOUT_CLIENT_LIBRARY},
+        FailedStart{"WithoutTheClientLibrary", TRANSFERE_PROGRAM,
+                    {"env", "LD_LIBRARY_PATH=" NO_CLIENT_LIBRARY_DIR},
                     "Exception EIBClientError in module Transfere at [0-9A-F]{8}\\.\r\n"
                     "InterBase library libfbclient\\.so\\.2 not found in the path\\. "
                     "Please install InterBase to use this functionality\\.\r\n"}),
