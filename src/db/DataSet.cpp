@@ -156,8 +156,9 @@ TypedValue TDataSet::FieldValue(const TField& field)
 
 TField* TDataSet::FindField(std::string_view fieldName) const
 {
+    const bool plainAscii = IsPlainAscii(fieldName);
     for (TField* field : fields_)
-        if (SameName(field->FieldName(), fieldName))
+        if (field->HasName(fieldName, plainAscii))
             return field;
     return nullptr;
 }

@@ -39,7 +39,7 @@ std::int32_t TField::AsInteger() const
 
 void TField::RaiseTypeMismatch(TFieldType actual) const
 {
-    RaiseFieldTypeMismatch(fieldName_, FieldTypeName(dataType_), FieldTypeName(actual), dataSet_);
+    RaiseFieldTypeMismatch(FieldName(), FieldTypeName(dataType_), FieldTypeName(actual), dataSet_);
 }
 
 void TField::BeforeDestruction()
@@ -51,7 +51,7 @@ void TField::BeforeDestruction()
 void TField::ReadProperty(const QString& property, const QJsonValue& value)
 {
     if (property == u"FieldName" && value.isString())
-        fieldName_ = value.toString().toLocal8Bit().toStdString();
+        SetFieldName(value.toString().toLocal8Bit().toStdString());
     else if (property == u"Required" && value.isBool())
         required_ = value.toBool();
     else
@@ -81,7 +81,7 @@ TypedValue TField::StoredValue(std::initializer_list<ValueKind> kinds) const
 
 void TField::RaiseAccessError(std::string_view typeName) const
 {
-    RaiseFieldAccessError(fieldName_, typeName);
+    RaiseFieldAccessError(FieldName(), typeName);
 }
 
 std::int32_t TField::FittingInteger(const std::optional<std::int32_t>& converted) const

@@ -11,6 +11,7 @@
 
 #include "Component.h"
 #include "FieldType.h"
+#include "NameMatch.h"
 #include "TypedValue.h"
 
 #include <cstdint>
@@ -26,8 +27,10 @@ public:
     TField(TComponent* owner, TFieldType dataType);
     ~TField() override;
 
-    const std::string& FieldName() const noexcept { return fieldName_; }
-    void SetFieldName(std::string name) { fieldName_ = std::move(name); }
+    const std::string& FieldName() const noexcept { return fieldName_.Text(); }
+    void SetFieldName(std::string name) { fieldName_ = LookupName(std::move(name)); }
+    // Whether the field bears that name (SameName), the asked name's plainness given.
+    bool HasName(std::string_view name, bool plainAscii) const { return fieldName_.Matches(name, plainAscii); }
     TFieldType DataType() const noexcept { return dataType_; }
     int Size() const noexcept { return size_; }
     void SetSize(int size) noexcept { size_ = size; }
@@ -71,7 +74,7 @@ protected:
 private:
     friend class TDataSet;  // detaches its fields when it goes
 
-    std::string fieldName_;
+    LookupName fieldName_;
     TFieldType dataType_;
     int size_ = 0;
     bool required_ = false;

@@ -2,6 +2,7 @@
 // One parameter of a statement: its name, type, direction, value and null flag.
 
 #include "FieldType.h"
+#include "NameMatch.h"
 #include "TypedValue.h"
 
 #include <string>
@@ -14,8 +15,10 @@ public:
     {
     }
 
-    const std::string& Name() const noexcept { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const noexcept { return name_.Text(); }
+    void SetName(std::string name) { name_ = LookupName(std::move(name)); }
+    // Whether the parameter bears that name (SameName), the asked name's plainness given.
+    bool HasName(std::string_view name, bool plainAscii) const { return name_.Matches(name, plainAscii); }
     TFieldType DataType() const noexcept { return dataType_; }
     void SetDataType(TFieldType dataType) noexcept { dataType_ = dataType; }
     TParamType ParamType() const noexcept { return paramType_; }
@@ -39,7 +42,7 @@ public:
     void TakeOver(const TParam& old);
 
 private:
-    std::string name_;
+    LookupName name_;
     TFieldType dataType_;
     TParamType paramType_;
     int size_ = 0;

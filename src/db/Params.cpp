@@ -16,8 +16,9 @@ TParam& TParams::Add(std::string name, TFieldType dataType, TParamType paramType
 
 TParam* TParams::FindParam(std::string_view name) const
 {
+    const bool plainAscii = IsPlainAscii(name);
     for (const auto& param : items_)
-        if (SameName(param->Name(), name))
+        if (param->HasName(name, plainAscii))
             return param.get();
     return nullptr;
 }
