@@ -127,8 +127,12 @@ void PrintGrowth(std::ostream& out, const std::vector<SizeFigures>& sizes)
                       median(*large, usPerEntry), growth(kind), PerEntry(median(*large, peak) - median(*small, peak), extra),
                       PerEntry(median(*large, heap) - median(*small, heap), extra));
     }
-    const double formGrowth = growth(Kinds[0]);
-    const double loopGrowth = growth(Kinds[4]);
-    out << Format("  form on X's time growth / loop 1's: %.3f (goal: 1 or less, %s)\n", formGrowth / loopGrowth,
-                  formGrowth <= loopGrowth ? "met" : "NOT met");
+    // Taken from the ratios within rounds, so that the server's drift between the sizes'
+    // rounds does not count as the form's growth.
+    const auto toLoop1 = [](const SizeFigures& s) {
+        return Over(s.rounds, [](const RoundFigures& r) { return Ratio(r.formOnX.first, r.prescribed); }).median;
+    };
+    const double relativeGrowth = toLoop1(*small) / toLoop1(*large);
+    out << Format("  form on X's time growth / loop 1's (from the rounds' ratios): %.3f (goal: 1 or less, %s)\n",
+                  relativeGrowth, relativeGrowth <= 1 ? "met" : "NOT met");
 }

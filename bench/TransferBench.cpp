@@ -1,12 +1,13 @@
 // The transfer benchmark: the real main window's run, shown on an X display, shown
 // offscreen and not shown, against two reference loops written on the client API, side by
 // side over fresh databases of the same content, at two sizes of source. The server's pace
-// drifts, so each size is measured in rounds, every round running each kind once in an
-// order turned by one place from the round before; the figures are the rounds' medians,
-// each ratio taken within a round. Prints speed and memory as ratios; it passes or fails
-// nothing.
+// drifts from one run to the next, so each size is measured in rounds, every round running
+// each kind once; the figures are the rounds' medians, each ratio taken within a round. The
+// form on the X display and loop 1, whose ratio is the goal, run back to back in every round,
+// each first in every other round; the other kinds follow in an order turned by one place
+// from the round before. Prints speed and memory as ratios; it passes or fails nothing.
 //
-//   transfer_bench [--rounds N] [ENTRIES...]     default: 3 rounds of 5000 and 20000; needs DISPLAY
+//   transfer_bench [--rounds N] [ENTRIES...]     default: 5 rounds of 5000 and 20000; needs DISPLAY
 
 #include "Application.h"
 #include "BenchReport.h"
@@ -55,11 +56,15 @@ RunTarget TargetOf(TransferData& data)
 RoundFigures MeasureRound(int entries, int round)
 {
     RoundFigures figures;
-    const std::function<void()> kinds[] = {
-        [&] {
-            TransferData data(entries);
-            figures.formOnX = RunOnXDisplay(TargetOf(data));
-        },
+    const auto onX = [&] {
+        TransferData data(entries);
+        figures.formOnX = RunOnXDisplay(TargetOf(data));
+    };
+    const auto prescribed = [&] {
+        TransferData data(entries);
+        figures.prescribed = RunPrescribedLoop(data);
+    };
+    const std::function<void()> others[] = {
         [&] {
             TransferData data(entries);
             figures.formOffscreen = RunThroughForm(TargetOf(data), FormWindow::Shown, Replay::Skip).first;
@@ -70,16 +75,19 @@ RoundFigures MeasureRound(int entries, int round)
         },
         [&] {
             TransferData data(entries);
-            figures.prescribed = RunPrescribedLoop(data);
-        },
-        [&] {
-            TransferData data(entries);
             figures.minimal = RunMinimalLoop(data);
         },
     };
-    const int count = static_cast<int>(std::size(kinds));
+    if (round % 2 == 0) {
+        onX();
+        prescribed();
+    } else {
+        prescribed();
+        onX();
+    }
+    const int count = static_cast<int>(std::size(others));
     for (int i = 0; i < count; ++i)
-        kinds[(round + i) % count]();
+        others[(round + i) % count]();
     const int copied = entries / 2;
     Expect(figures.formOnX.first, entries, copied, "the form's first run on the X display");
     // The copies carry no sequencial, so the replay finds none of them and copies them again.
@@ -101,7 +109,7 @@ SizeFigures MeasureSize(int entries, int rounds)
 }
 
 struct Settings {
-    int rounds = 3;
+    int rounds = 5;
     std::vector<int> sizes;
 };
 
