@@ -30,8 +30,10 @@ LabelWidget::LabelWidget()
 
 void LabelWidget::SetText(const QString& text, Qt::Alignment alignment)
 {
-    if (text != text_)
+    if (text != text_) {
         layout_.reset();
+        plainWidth_.reset();
+    }
     text_ = text;
     alignment_ = alignment;
     LabelNameChanged(this);
@@ -42,8 +44,14 @@ QSize LabelWidget::TextSize()
 {
     if (!IsPlain(text_))
         return Layout().Size();
-    const QFontMetrics& metrics = Metrics();
-    return {metrics.horizontalAdvance(text_.isEmpty() ? QStringLiteral(" ") : text_), metrics.height()};
+    return {PlainWidth(), Metrics().height()};
+}
+
+int LabelWidget::PlainWidth()
+{
+    if (!plainWidth_)
+        plainWidth_ = Metrics().horizontalAdvance(text_.isEmpty() ? QStringLiteral(" ") : text_);
+    return *plainWidth_;
 }
 
 const LabelTextLayout& LabelWidget::Layout()
@@ -65,6 +73,7 @@ void LabelWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         layout_.reset();
         metrics_.reset();
+        plainWidth_.reset();
     }
     QWidget::changeEvent(event);
 }
@@ -76,5 +85,23 @@ void LabelWidget::paintEvent(QPaintEvent*)
     // The box is filled first, so an earlier label that this one overlaps is hidden here.
     painter.fillRect(rect(), (parent ? parent : this)->palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    Layout().Draw(painter, rect(), alignment_);
+    if (IsPlain(text_))
+        DrawPlain(painter);
+    else
+        Layout().Draw(painter, rect(), alignment_);
+}
+
+// Places the run as the line layout places its one line: aligned by its measured width,
+// its baseline the font's ascent below the box's top edge.
+void LabelWidget::DrawPlain(QPainter& painter)
+{
+    if (text_.isEmpty())
+        return;
+    const QRect box = rect();
+    int left = box.left();
+    if (alignment_ & Qt::AlignRight)
+        left = box.right() + 1 - PlainWidth();
+    else if (alignment_ & Qt::AlignHCenter)
+        left = box.left() + (box.width() - PlainWidth()) / 2;
+    painter.drawText(QPointF(left, box.top() + QFontMetricsF(font()).ascent()), text_);
 }

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 #include "QtPrinters.h"
@@ -123,6 +125,39 @@ TEST_F(LabelTest, AutoSizeTakesTheSizeOfTheTextAsItIsDrawn)
             const QString caption = QString::fromUtf8(text);
             label->SetCaption(caption);
             EXPECT_EQ(label->Widget()->size(), DrawnSize(caption, WindowFont(bold))) << text << (bold ? " bold" : "");
+        }
+    }
+}
+
+// A plain caption is drawn as one run of text, without the line layout: it must land on
+// the same pixels as the laid-out line, whatever its alignment, width or weight.
+TEST_F(LabelTest, PlainCaptionLooksAsItsLaidOutLine)
+{
+    const QPalette palette = form.Widget()->palette();
+    for (const bool bold : {false, true}) {
+        for (const TAlignment alignment : {TAlignment::taLeftJustify, TAlignment::taRightJustify, TAlignment::taCenter}) {
+            for (const char* text : {"0", "1234567", "Lidos: 12345", "Gravados: 0", "Juros de mora", "AVAWAY To Yo Wa",
+                                     "fi ffl", "Nosso Número", "trailing   ", "  leading", "Água Ção"}) {
+                const QString caption = QString::fromUtf8(text);
+                TLabel* label = NewLabel(0, 0, 121, 17, false);
+                label->SetFont(WindowFont(bold));
+                label->SetAlignment(alignment);
+                label->SetCaption(caption);
+
+                QImage expected(121, 17, QImage::Format_ARGB32_Premultiplied);
+                expected.fill(palette.color(QPalette::Window));
+                QPainter painter(&expected);
+                painter.setPen(palette.color(QPalette::WindowText));
+                const Qt::Alignment qtAlignment = alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                                  : alignment == TAlignment::taCenter   ? Qt::AlignHCenter
+                                                                                        : Qt::AlignLeft;
+                LabelTextLayout(caption, WindowFont(bold)).Draw(painter, expected.rect(), qtAlignment);
+                painter.end();
+
+                EXPECT_EQ(Picture(label).convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+                    << text << (bold ? " bold" : "") << " alignment " << static_cast<int>(alignment);
+                delete label;
+            }
         }
     }
 }
