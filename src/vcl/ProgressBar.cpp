@@ -45,7 +45,7 @@ void TProgressBar::Update()
         bar_->setValue(0);
     } else {
         bar_->setRange(min_, high);
-        bar_->setValue(position_);
+        bar_->SetPosition(position_);
     }
 }
 

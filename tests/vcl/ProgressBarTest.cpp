@@ -1,10 +1,19 @@
-// The progress bar takes any maximum from its minimum up and holds positions in range.
+// The progress bar takes any maximum from its minimum up, holds positions in range, and
+// repaints only what a new position changes.
 
 #include "ProgressBar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +72,74 @@ TEST(ProgressBar, TellsAssistiveTechnologyItsPositionAtOnce)
         EXPECT_EQ(value->currentValue().toInt(), position);
     }
     EXPECT_EQ(value->maximumValue().toInt(), 400);
+}
+
+// What each paint of the bar covered.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRect> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// A shown bar repaints only the columns that its filled part's end passes over, and what
+// the window then shows is the bar as it is drawn whole at its new position, whatever the
+// steps: small or large, forward or back, to either end, over ranges of every size.
+TEST(ProgressBar, RepaintsOnlyWhatANewPositionChanges)
+{
+    ASSERT_EQ(QApplication::style()->name().toLower(), "fusion");
+    QWidget window;
+    window.resize(488, 60);
+    TProgressBar bar(nullptr);
+    QWidget* widget = bar.Widget();
+    widget->setParent(&window);
+    widget->setGeometry(8, 20, 465, 17);
+    window.show();
+    QCoreApplication::processEvents();
+    PaintedRegions regions(widget);
+
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId(), 8, 20, 465, 17).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawnWhole = [&] { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    struct Steps {
+        int max;
+        std::vector<int> positions;
+    };
+    const Steps cases[] = {
+        {5000, {1, 2, 12, 13, 100, 101, 2500, 2499, 4999, 5000, 0, 17, 4000}},
+        {20000, {10, 11, 12, 19999, 20000, 3, 10000}},
+        {7, {1, 2, 3, 7, 0, 6}},
+        {1000000, {1, 5000, 5001, 999999, 1000000, 0}},
+    };
+    for (const Steps& steps : cases) {
+        bar.SetMax(steps.max);
+        for (const int position : steps.positions) {
+            bar.SetPosition(position);
+            EXPECT_EQ(shown(), drawnWhole()) << "position " << position << " of " << steps.max;
+        }
+    }
+
+    // Stepping by one a bar with many positions per column repaints a narrow band only.
+    bar.SetMax(5000);
+    bar.SetPosition(2000);
+    shown();
+    regions.painted.clear();
+    for (int position = 2001; position <= 2100; ++position)
+        bar.SetPosition(position);
+    shown();
+    ASSERT_FALSE(regions.painted.empty());
+    for (const QRect& painted : regions.painted)
+        EXPECT_LT(painted.width(), 3 * widget->height() + 12) << painted.x() << "+" << painted.width();
 }
 
 }  // namespace
