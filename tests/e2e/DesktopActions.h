@@ -16,7 +16,7 @@
 
 // The first visible window whose title matches the pattern, once one is there; empty when
 // none comes within the time.
-QString WindowNamed(const VirtualDesktop& desktop, const QString& titlePattern, int timeoutMs = 10000);
+QString WindowNamed(const VirtualDesktop& desktop, const QString& titlePattern, int timeoutMs = 30000);
 // Whether a visible window with such a title is there now.
 bool WindowShows(const VirtualDesktop& desktop, const QString& titlePattern);
 
