@@ -1,6 +1,7 @@
 #include "XDisplayRun.h"
 
 #include "Application.h"
+#include "PlatformFramePush.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -63,6 +64,8 @@ bool IsXDisplayChild(int argc, char** argv) { return argc == 5 && std::strcmp(ar
 int RunXDisplayChild(int argc, char** argv)
 {
     try {
+        // The platform starts as the tool's own start-up starts it.
+        PushFramesThroughTheDisplayConnection();
         QApplication platform(argc, argv);
         TApplication application;
         const FormFigures form = RunThroughForm({argv[2], argv[3], argv[4]}, FormWindow::Shown, Replay::Run);

@@ -3,17 +3,26 @@
 #include "Application.h"
 #include "ApplicationTitle.h"
 #include "PlatformDisplay.h"
+#include "PlatformFramePush.h"
 #include "StartupError.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+std::unique_ptr<QApplication> StartQtPlatform(int& argumentCount, char** arguments)
+{
+    PushFramesThroughTheDisplayConnection();
+    return std::make_unique<QApplication>(argumentCount, arguments);
+}
+}  // namespace
 
 // Qt names a window whose caption is empty after the program, so the name that it gets is
 // the application title: an empty title leaves such a caption empty.
 TProgram::TProgram()
     : programName_(RunningProgramTitle().toLocal8Bit()),
       qtArguments_{programName_.data(), nullptr},
-      platform_(std::make_unique<QApplication>(qtArgumentCount_, qtArguments_)),
+      platform_(StartQtPlatform(qtArgumentCount_, qtArguments_)),
       application_(std::make_unique<TApplication>())
 {
     EndAtOnceWhenTheDisplayIsLost();

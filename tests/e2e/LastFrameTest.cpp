@@ -1,8 +1,10 @@
 // What the real window shows when the closing message comes: its picture as the X server
 // holds it, compared pixel by pixel with the same window drawn by Qt from the captions that
-// the window holds at that moment and a full bar.
+// the window holds at that moment and a full bar. The frames reach the X server through its
+// connection, not through memory shared with it.
 
 #include "DesktopActions.h"
+#include "ProcessInspection.h"
 #include "TransferSession.h"
 
 #include <QImage>
@@ -71,6 +73,9 @@ TEST_F(LastFrame, ShowsTheFinalCountersAndAFullBarWhenTheClosingMessageComes)
     for (const QRect& area : {QRect(8, 166, 465, 65), QRect(8, 236, 465, 34)})
         EXPECT_EQ(DifferingPixels(shown, drawn, area), 0)
             << "at " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+
+    // Through shared memory, each frame would have waited for a round trip to the X server.
+    EXPECT_FALSE(MapsWritableSharedMemory(program->Pid()));
 
     ASSERT_TRUE(Activate(desktop, box) && PressKeys(desktop, {"Return"}));
     ASSERT_TRUE(RequestClose(desktop, window));

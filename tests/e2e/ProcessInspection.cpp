@@ -37,6 +37,17 @@ bool MapsFile(qint64 pid, const QString& name)
     return Read(QString("/proc/%1/maps").arg(pid)).contains(name);
 }
 
+bool MapsWritableSharedMemory(qint64 pid)
+{
+    // address perms offset dev inode path
+    for (const QString& line : Read(QString("/proc/%1/maps").arg(pid)).split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() > 1 && fields[1] == QLatin1String("rw-s"))
+            return true;
+    }
+    return false;
+}
+
 bool ConnectedToPort(qint64 pid, int port)
 {
     // A child inherits the sockets of the tests' own attachments: those are not its own.
