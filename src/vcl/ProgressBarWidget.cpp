@@ -40,8 +40,11 @@ void ProgressBarWidget::SetPosition(int position)
         setValue(position);
         return;
     }
-    const int from = FilledEnd(value());
-    const int to = FilledEnd(position);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    const int from = FilledEnd(contents, value());
+    const int to = FilledEnd(contents, position);
     {
         const WholeRepaintHeld held(*this);
         setValue(position);
@@ -57,11 +60,8 @@ bool ProgressBarWidget::RepaintsChangedColumnsOnly() const
            style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
-int ProgressBarWidget::FilledEnd(int position) const
+int ProgressBarWidget::FilledEnd(const QRect& contents, int position) const
 {
-    QStyleOptionProgressBar option;
-    initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
     const qint64 done = qint64(std::clamp(position, minimum(), maximum())) - minimum();
     return contents.left() + static_cast<int>(done * contents.width() / (qint64(maximum()) - minimum()));
 }

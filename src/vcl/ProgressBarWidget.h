@@ -23,6 +23,7 @@ public:
 
 private:
     bool RepaintsChangedColumnsOnly() const;
-    // Where the filled part ends for a position, in the widget's coordinates.
-    int FilledEnd(int position) const;
+    // Where the filled part ends for a position, in the widget's coordinates, within the
+    // area that the style fills.
+    int FilledEnd(const QRect& contents, int position) const;
 };
