@@ -41,10 +41,10 @@ void TProgressBar::Update()
     const int high = std::max(min_, max_);
     position_ = std::clamp(position_, min_, high);
     if (high == min_) {
-        bar_->setRange(0, 1);
-        bar_->setValue(0);
+        bar_->SetRange(0, 1);
+        bar_->SetPosition(0);
     } else {
-        bar_->setRange(min_, high);
+        bar_->SetRange(min_, high);
         bar_->SetPosition(position_);
     }
 }

@@ -1,6 +1,7 @@
 #include "ProgressBarWidget.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
@@ -27,6 +28,7 @@ ProgressBarWidget::ProgressBarWidget()
     setOrientation(Qt::Horizontal);
     setTextVisible(false);
     setFocusPolicy(Qt::NoFocus);
+    position_ = value();
 }
 
 QString ProgressBarWidget::text() const
@@ -36,28 +38,87 @@ QString ProgressBarWidget::text() const
 
 void ProgressBarWidget::SetPosition(int position)
 {
-    if (position == value() || !RepaintsChangedColumnsOnly()) {
+    if (position == position_)
+        return;
+    position_ = position;
+    if (!RepaintsChangedColumnsOnly()) {
         setValue(position);
         return;
     }
-    QStyleOptionProgressBar option;
-    initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    const QRect contents = ContentsRect();
     const int from = FilledEnd(contents, value());
     const int to = FilledEnd(contents, position);
+    if (from == to && !QAccessible::isActive())
+        return;
     {
         const WholeRepaintHeld held(*this);
         setValue(position);
     }
+    if (from == to)
+        return;
     const int margin = height();
     update(std::min(from, to) - margin, 0, std::abs(to - from) + 2 * margin, height());
 }
 
-bool ProgressBarWidget::RepaintsChangedColumnsOnly() const
+void ProgressBarWidget::SetRange(int minimum, int maximum)
 {
-    return isVisible() && updatesEnabled() && !isTextVisible() && !invertedAppearance() &&
-           layoutDirection() == Qt::LeftToRight && maximum() > minimum() &&
-           style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    if (minimum == this->minimum() && maximum == this->maximum())
+        return;
+    HandPositionToQt();
+    setRange(minimum, maximum);
+    position_ = value();
+}
+
+void ProgressBarWidget::HandPositionToQt()
+{
+    if (position_ == value())
+        return;
+    const WholeRepaintHeld held(*this);
+    setValue(position_);
+}
+
+void ProgressBarWidget::paintEvent(QPaintEvent* event)
+{
+    HandPositionToQt();
+    QProgressBar::paintEvent(event);
+}
+
+void ProgressBarWidget::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+        fusion_.reset();
+        contents_.reset();
+        break;
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        contents_.reset();
+        break;
+    default:
+        break;
+    }
+    QProgressBar::changeEvent(event);
+}
+
+bool ProgressBarWidget::RepaintsChangedColumnsOnly()
+{
+    if (!isVisible() || !updatesEnabled() || isTextVisible() || invertedAppearance() ||
+        layoutDirection() != Qt::LeftToRight || maximum() <= minimum())
+        return false;
+    if (!fusion_)
+        fusion_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    return *fusion_;
+}
+
+QRect ProgressBarWidget::ContentsRect()
+{
+    if (!contents_ || contentsFor_ != rect()) {
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        contents_ = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        contentsFor_ = rect();
+    }
+    return *contents_;
 }
 
 int ProgressBarWidget::FilledEnd(const QRect& contents, int position) const

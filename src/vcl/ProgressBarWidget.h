@@ -11,19 +11,42 @@
 // filled part's end passes over: under Fusion, left to right, those columns are
 // repainted, with a margin of the bar's height on either side. Any other style, or a bar
 // drawn right to left, is repainted whole as Qt does.
+//
+// Under Fusion the filled part ends in a whole column, so most steps of a long run leave
+// it where it was and change nothing that shows. While no assistive technology listens,
+// such a step is kept here and handed to Qt's bar at its next paint or at the next step
+// that shows: Position() is current at once, Qt's value() may lag it within one column.
 
 #include <QProgressBar>
+#include <QRect>
+
+#include <optional>
 
 class ProgressBarWidget : public QProgressBar {
 public:
     ProgressBarWidget();
     QString text() const override;
-    // The new position within the range; its value, accessible value included, is current at once.
+    int Position() const noexcept { return position_; }
+    // The new position within the range; its accessible value is current at once.
     void SetPosition(int position);
+    // A new range; the position, if outside it, is Qt's to reset.
+    void SetRange(int minimum, int maximum);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool RepaintsChangedColumnsOnly() const;
+    void HandPositionToQt();
+    bool RepaintsChangedColumnsOnly();
+    // The area that the style fills, worked out again only when the bar's size or style changes.
+    QRect ContentsRect();
     // Where the filled part ends for a position, in the widget's coordinates, within the
     // area that the style fills.
     int FilledEnd(const QRect& contents, int position) const;
+
+    int position_ = 0;
+    std::optional<bool> fusion_;
+    std::optional<QRect> contents_;
+    QRect contentsFor_;  // the widget's rectangle that contents_ was worked out for
 };

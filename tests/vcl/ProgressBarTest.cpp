@@ -129,8 +129,18 @@ TEST(ProgressBar, RepaintsOnlyWhatANewPositionChanges)
         }
     }
 
-    // Stepping by one a bar with many positions per column repaints a narrow band only.
+    // A step that leaves the filled part's end in its column paints nothing.
     bar.SetMax(5000);
+    bar.SetPosition(2000);
+    shown();
+    regions.painted.clear();
+    bar.SetPosition(2001);
+    const QImage afterStep = shown();
+    EXPECT_TRUE(regions.painted.empty());
+    EXPECT_EQ(bar.Position(), 2001);
+    EXPECT_EQ(afterStep, drawnWhole());
+
+    // Stepping by one a bar with many positions per column repaints a narrow band only.
     bar.SetPosition(2000);
     shown();
     regions.painted.clear();
