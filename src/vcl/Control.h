@@ -23,10 +23,26 @@ public:
     void SetParent(TWinControl* parent);
     virtual bool IsWindowed() const noexcept { return false; }
 
-    int Left() const noexcept { return left_; }
-    int Top() const noexcept { return top_; }
-    int Width() const noexcept { return width_; }
-    int Height() const noexcept { return height_; }
+    int Left() const noexcept
+    {
+        SettleBounds();
+        return left_;
+    }
+    int Top() const noexcept
+    {
+        SettleBounds();
+        return top_;
+    }
+    int Width() const noexcept
+    {
+        SettleBounds();
+        return width_;
+    }
+    int Height() const noexcept
+    {
+        SettleBounds();
+        return height_;
+    }
     void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const noexcept { return visible_; }
@@ -47,6 +63,8 @@ protected:
     void SetWidget(std::unique_ptr<QWidget> widget);
     // Puts the stored bounds on the widget.
     virtual void ApplyBounds();
+    // Brings the bounds up to date where a control works them out only when they are needed.
+    virtual void SettleBounds() const noexcept {}
     virtual void FontChanged() {}
 
 private:

@@ -97,6 +97,7 @@ void FramePacer::Paint(Window& window, std::chrono::steady_clock::time_point now
     window.lastFrame = now;
     if (!window.widget)
         return;
+    Prepare(window.widget);
     const QScopedValueRollback<bool> painting(painting_, true);
     // The window paints everything that has changed in it since its last paint.
     QEvent request(QEvent::UpdateRequest);
@@ -119,6 +120,33 @@ void FramePacer::Arm(std::chrono::steady_clock::time_point now)
     armedFor_ = next;
     const auto wait = std::max(next - now, std::chrono::steady_clock::duration::zero());
     timer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+bool FramePacer::BeforeNextPaint(QWidget* widget, std::function<void()> prepare)
+{
+    Forget();
+    const QWidget* window = widget->window();
+    if (std::none_of(windows_.begin(), windows_.end(), [window](const Window& paced) { return paced.widget == window; }))
+        return false;
+    preparations_.push_back(Preparation{widget, std::move(prepare)});
+    return true;
+}
+
+void FramePacer::Prepare(const QWidget* window)
+{
+    // A preparation may ask for another; that one waits for the next paint.
+    std::vector<Preparation> due;
+    std::vector<Preparation> later;
+    for (Preparation& preparation : preparations_) {
+        if (!preparation.widget)
+            continue;
+        (preparation.widget->window() == window ? due : later).push_back(std::move(preparation));
+    }
+    preparations_ = std::move(later);
+    for (const Preparation& preparation : due) {
+        if (preparation.widget)
+            preparation.run();
+    }
 }
 
 void FramePacer::Forget()

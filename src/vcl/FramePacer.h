@@ -38,6 +38,10 @@ public:
     void PaintDue();
     // Every paced window paints what it holds or has asked to paint, whatever its frame.
     void PaintNow();
+    // Runs `prepare` once, right before the paced window that holds `widget` next paints:
+    // work that only a paint needs waits for it. False, and nothing kept, when the widget's
+    // window is not paced.
+    bool BeforeNextPaint(QWidget* widget, std::function<void()> prepare);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,9 +60,16 @@ private:
     // Sets the timer for the earliest held window, or stops it when none is held.
     void Arm(std::chrono::steady_clock::time_point now);
     void Forget();
+    void Prepare(const QWidget* window);
+
+    struct Preparation {
+        QPointer<QWidget> widget;
+        std::function<void()> run;
+    };
 
     Clock clock_;
     std::vector<Window> windows_;
+    std::vector<Preparation> preparations_;
     QTimer timer_;
     std::chrono::steady_clock::time_point armedFor_;
     bool painting_ = false;

@@ -1,9 +1,11 @@
 #include "Label.h"
 
+#include "FramePacer.h"
 #include "LabelText.h"
 #include "LabelWidget.h"
 #include "PropertyValues.h"
 
+#include <QAccessible>
 #include <QJsonValue>
 
 namespace {
@@ -38,7 +40,34 @@ void TLabel::SetCaption(const QString& caption)
         return;
     caption_ = text;
     view_->SetText(caption_, QtAlignment(alignment_));
-    AdjustBounds();
+    AdjustBoundsWhenNeeded();
+}
+
+void TLabel::AdjustBoundsWhenNeeded()
+{
+    if (!autoSize_)
+        return;
+    // Nothing paints a label that is not on the screen, and an assistive technology reads
+    // its place from the widget at once.
+    if (!view_->isVisible() || QAccessible::isActive()) {
+        AdjustBounds();
+        return;
+    }
+    boundsPending_ = true;
+    if (measureBeforePaint_)
+        return;
+    measureBeforePaint_ = FramePacer::Instance().BeforeNextPaint(view_, [this] {
+        measureBeforePaint_ = false;
+        SettleBounds();
+    });
+    if (!measureBeforePaint_)
+        AdjustBounds();
+}
+
+void TLabel::SettleBounds() const noexcept
+{
+    if (boundsPending_)
+        const_cast<TLabel*>(this)->AdjustBounds();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -68,6 +97,7 @@ void TLabel::Loaded()
 
 void TLabel::AdjustBounds()
 {
+    boundsPending_ = false;
     if (!autoSize_)
         return;
     const QSize size = view_->TextSize();

@@ -6,12 +6,14 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FramePacer.h"
+#include "Label.h"
 #include "ModalAnswer.h"
 #include "ProgressBar.h"
 #include "TestComponents.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QtTest/QTest>
@@ -127,6 +129,29 @@ TEST_F(FramePacerTest, FirstMessagePointAfterTheFramePaintsOnceWithTheLatestValu
     form->L1->SetCaption("4");
     Application->ProcessMessages();
     EXPECT_EQ(labelPaints->painted, Painted{"3"});
+}
+
+// A label on the screen takes the size of its latest caption right before the window
+// paints; a read of its bounds is current at once.
+TEST_F(FramePacerTest, ALabelIsMeasuredWhenTheWindowPaintsOrItsBoundsAreRead)
+{
+    TLabel* label = form->L1;
+    const QFontMetrics metrics(label->Widget()->font());
+    const QRect before = label->Widget()->geometry();
+    now += FramePacer::kFrameLength / 2;
+    label->SetCaption("123456789");
+    Application->ProcessMessages();
+    EXPECT_EQ(label->Widget()->geometry(), before);
+
+    now = frameStart + FramePacer::kFrameLength;
+    Application->ProcessMessages();
+    EXPECT_EQ(labelPaints->painted, Painted{"123456789"});
+    EXPECT_EQ(label->Widget()->geometry(),
+              QRect(before.topLeft(), QSize(metrics.horizontalAdvance("123456789"), metrics.height())));
+
+    label->SetCaption("1");
+    EXPECT_EQ(label->Width(), metrics.horizontalAdvance("1"));
+    EXPECT_EQ(label->Widget()->width(), metrics.horizontalAdvance("1"));
 }
 
 struct EndOfRun {
