@@ -42,7 +42,7 @@ void FramePacer::SetClock(Clock clock)
 void FramePacer::Pace(QWidget* window)
 {
     Forget();
-    if (std::any_of(windows_.begin(), windows_.end(), [window](const Window& paced) { return paced.widget == window; }))
+    if (Find(window))
         return;
     window->installEventFilter(this);
     windows_.push_back(Window{window, {}, false, false});
@@ -52,9 +52,8 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest || painting_)
         return false;
-    const auto found = std::find_if(windows_.begin(), windows_.end(),
-                                    [watched](const Window& window) { return window.widget == watched; });
-    if (found == windows_.end())
+    Window* found = Find(watched);
+    if (!found)
         return false;
     // Whatever Qt has marked to paint stays marked until the window paints, so nothing is
     // lost: the held paint goes out with everything that changed since.
@@ -63,6 +62,13 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
         Arm(clock_());
     }
     return true;
+}
+
+FramePacer::Window* FramePacer::Find(const QObject* window)
+{
+    const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                    [window](const Window& paced) { return paced.widget == window; });
+    return found == windows_.end() ? nullptr : &*found;
 }
 
 bool FramePacer::FrameOver(const Window& window, std::chrono::steady_clock::time_point now) const
@@ -125,8 +131,7 @@ void FramePacer::Arm(std::chrono::steady_clock::time_point now)
 bool FramePacer::BeforeNextPaint(QWidget* widget, std::function<void()> prepare)
 {
     Forget();
-    const QWidget* window = widget->window();
-    if (std::none_of(windows_.begin(), windows_.end(), [window](const Window& paced) { return paced.widget == window; }))
+    if (!Find(widget->window()))
         return false;
     preparations_.push_back(Preparation{widget, std::move(prepare)});
     return true;

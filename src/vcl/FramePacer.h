@@ -55,6 +55,8 @@ private:
     };
 
     FramePacer();
+    // The paced window, or null when the widget is not one.
+    Window* Find(const QObject* window);
     bool FrameOver(const Window& window, std::chrono::steady_clock::time_point now) const;
     void Paint(Window& window, std::chrono::steady_clock::time_point now);
     // Sets the timer for the earliest held window, or stops it when none is held.
