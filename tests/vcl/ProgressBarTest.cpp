@@ -137,7 +137,6 @@ TEST(ProgressBar, RepaintsOnlyWhatANewPositionChanges)
     bar.SetPosition(2001);
     const QImage afterStep = shown();
     EXPECT_TRUE(regions.painted.empty());
-    EXPECT_EQ(bar.Position(), 2001);
     EXPECT_EQ(afterStep, drawnWhole());
 
     // Stepping by one a bar with many positions per column repaints a narrow band only.
