@@ -37,7 +37,19 @@ void LabelWidget::SetText(const QString& text, Qt::Alignment alignment)
     text_ = text;
     alignment_ = alignment;
     LabelNameChanged(this);
+    RequestPaint();
+}
+
+// Any number of requests before the next paint come to one paint of the whole box, and a
+// run changes its captions several times a frame: each request costs Qt its region
+// bookkeeping, so only the first is made. Qt takes no request from a box that is not on the
+// screen, and paints it whole when it comes back.
+void LabelWidget::RequestPaint()
+{
+    if (paintRequested_)
+        return;
     update();
+    paintRequested_ = isVisible() && updatesEnabled();
 }
 
 QSize LabelWidget::TextSize()
@@ -80,6 +92,7 @@ void LabelWidget::changeEvent(QEvent* event)
 
 void LabelWidget::paintEvent(QPaintEvent*)
 {
+    paintRequested_ = false;
     QPainter painter(this);
     const QWidget* parent = parentWidget();
     // The box is filled first, so an earlier label that this one overlaps is hidden here.

@@ -29,6 +29,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void RequestPaint();
     const LabelTextLayout& Layout();
     const QFontMetrics& Metrics();
     int PlainWidth();
@@ -39,4 +40,5 @@ private:
     std::optional<LabelTextLayout> layout_;
     std::optional<QFontMetrics> metrics_;
     std::optional<int> plainWidth_;  // of text_ when it is plain
+    bool paintRequested_ = false;    // the whole box waits for its next paint
 };

@@ -131,6 +131,29 @@ TEST_F(FramePacerTest, FirstMessagePointAfterTheFramePaintsOnceWithTheLatestValu
     EXPECT_EQ(labelPaints->painted, Painted{"3"});
 }
 
+// A caption waiting for its frame when the window goes away is not lost, nor are the ones
+// that follow once the window is back.
+TEST_F(FramePacerTest, CaptionsChangedAroundAHiddenSpellAreEachPaintedInTheirFrame)
+{
+    form->L1->SetCaption("2");
+    form->Widget()->hide();
+    form->L1->SetCaption("3");
+    form->Widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    NextFrame();
+    Application->ProcessMessages();
+    ASSERT_FALSE(labelPaints->painted.empty());
+    EXPECT_EQ(labelPaints->painted.back(), "3");
+
+    for (const char* caption : {"4", "5"}) {
+        labelPaints->painted.clear();
+        NextFrame();
+        form->L1->SetCaption(caption);
+        Application->ProcessMessages();
+        EXPECT_EQ(labelPaints->painted, Painted{caption});
+    }
+}
+
 // A label on the screen takes the size of its latest caption right before the window
 // paints; a read of its bounds is current at once.
 TEST_F(FramePacerTest, ALabelIsMeasuredWhenTheWindowPaintsOrItsBoundsAreRead)
