@@ -15,7 +15,8 @@
 // Under Fusion the filled part ends in a whole column, so most steps of a long run leave
 // it where it was and change nothing that shows. While no assistive technology listens,
 // such a step is kept here and handed to Qt's bar at its next paint or at the next step
-// that shows: Position() is current at once, Qt's value() may lag it within one column.
+// that shows: the control's position is current at once, Qt's value() may lag it within
+// one column.
 
 #include <QProgressBar>
 #include <QRect>
@@ -26,7 +27,6 @@ class ProgressBarWidget : public QProgressBar {
 public:
     ProgressBarWidget();
     QString text() const override;
-    int Position() const noexcept { return position_; }
     // The new position within the range; its accessible value is current at once.
     void SetPosition(int position);
     // A new range; the position, if outside it, is Qt's to reset.
